@@ -1,0 +1,18 @@
+#pragma once
+// DOS forms of paths on the host. A backslash is a separator; a drive letter
+// maps through the drive table (C: is VELLUM_DRIVE_C, else the home
+// directory). Names under a mapped drive are resolved without regard to case
+// against what exists on disk.
+
+#include "platform/system/CString.h"
+
+// The host path for a DOS or host path. Relative paths stay relative to the
+// current directory. The last component need not exist.
+CString ResolveDosPath(const char* pszPath);
+
+// The full path of a name, as the old system's full-path rule made it: a
+// relative name is taken from the current directory; "." and ".." are folded.
+CString AfxFullPath(const char* pszPath);
+
+// The host directory of a drive letter, or "" when the letter is not mapped.
+CString GetDriveRoot(char chDrive);
