@@ -1,0 +1,52 @@
+#pragma once
+// A test hook for modal dialogs. While a script exists, every message box
+// and file dialog takes the next queued answer instead of waiting for a
+// user, and is recorded. A dialog that finds no answer queued ends the
+// program with a message instead of blocking the test.
+
+#include "platform/system/CString.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+class CDialogScript {
+public:
+    struct Shown {
+        CString strKind;  // "MessageBox", "FileOpen", "FileSave" or the dialog's name
+        CString strText;  // the message, or the file dialog's title
+        CString strTitle; // the caption, or the filters of a file dialog joined by "|"
+        UINT nType;       // message-box flags, or the file dialog's flags
+    };
+
+    CDialogScript();
+    ~CDialogScript();
+    CDialogScript(const CDialogScript&) = delete;
+    CDialogScript& operator=(const CDialogScript&) = delete;
+
+    static CDialogScript* GetActive();
+
+    void AnswerMessageBox(int nResult);
+    // A file dialog's answer: the chosen path, or std::nullopt for Cancel.
+    void AnswerFileDialog(std::optional<CString> path);
+    // A named dialog's answer (IDOK or IDCANCEL), for the framework's other dialogs.
+    void AnswerDialog(int nResult);
+
+    const std::vector<Shown>& GetShown() const { return m_shown; }
+    // The texts of the message boxes shown so far.
+    std::vector<CString> GetMessages() const;
+    BOOL HasUnusedAnswers() const;
+
+    // Used by the dialogs: the next answer of the kind, recorded with what was shown.
+    int TakeMessageBoxAnswer(const Shown& shown);
+    std::optional<CString> TakeFileDialogAnswer(const Shown& shown);
+    int TakeDialogAnswer(const Shown& shown);
+
+private:
+    [[noreturn]] static void FailUnanswered(const Shown& shown);
+    std::deque<int> m_messageBoxAnswers;
+    std::deque<std::optional<CString>> m_fileAnswers;
+    std::deque<int> m_dialogAnswers;
+    std::vector<Shown> m_shown;
+    CDialogScript* m_pPrevious;
+};
