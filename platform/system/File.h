@@ -1,40 +1,10 @@
 #pragma once
-// Files with the framework's error causes.
+// Files with the framework's error causes. A failure is reported as a
+// CFileException; Read, Write and the other operations after Open throw it
+// as a pointer allocated with new, as the framework did.
 
-#include "platform/system/CString.h"
-
-#include <cstddef>
-
-class CFileException {
-public:
-    enum Cause {
-        none,
-        generic,
-        fileNotFound,
-        badPath,
-        tooManyOpenFiles,
-        accessDenied,
-        invalidFile,
-        removeCurrentDir,
-        directoryFull,
-        badSeek,
-        hardIO,
-        sharingViolation,
-        lockViolation,
-        diskFull,
-        endOfFile
-    };
-
-    CFileException(int cause = none, int osError = 0, const char* pszFileName = nullptr)
-        : m_cause(cause), m_lOsError(osError), m_strFileName(pszFileName) {}
-
-    // The cause for a C library errno value.
-    static int OsErrorToException(int osError);
-
-    int m_cause;
-    int m_lOsError;
-    CString m_strFileName;
-};
+#include "platform/system/FileException.h"
+#include "platform/system/ReplaceFile.h"
 
 class CFile {
 public:
@@ -68,25 +38,4 @@ public:
 protected:
     int m_fd = -1;
     CString m_strFileName;
-};
-
-// A file written beside its target and renamed over it only by Commit, so
-// that the target is either the old file or the whole new one. Writes go
-// through a symbolic link to its target and keep the target's permissions.
-class CReplaceFile {
-public:
-    CReplaceFile() = default;
-    ~CReplaceFile(); // without Commit, the temporary file is removed
-    CReplaceFile(const CReplaceFile&) = delete;
-    CReplaceFile& operator=(const CReplaceFile&) = delete;
-
-    BOOL Open(const char* pszFileName, CFileException* pError = nullptr);
-    void Write(const void* pBuffer, std::size_t nCount); // throws CFileException*
-    void Commit();                                // flushes, syncs, renames; throws CFileException*
-    void Abort();
-
-private:
-    int m_fd = -1;
-    CString m_strTarget;
-    CString m_strTemp;
 };

@@ -1,0 +1,126 @@
+#include "platform/system/DosPath.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool HasDriveLetter(std::string_view path) {
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+std::string WithSlashes(std::string_view path) {
+    std::string result(path);
+    std::replace(result.begin(), result.end(), '\\', '/');
+    return result;
+}
+
+// The components of an absolute path with "." dropped and ".." folded. A ".."
+// at the top is dropped: the root has no parent, as on DOS.
+std::vector<std::string> FoldComponents(std::string_view path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = std::min(path.find('/', start), path.size());
+        std::string part(path.substr(start, end - start));
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The entry of the directory that matches the name: the exact name when it
+// exists, else the first in sorted order of those that differ only in case.
+bool FindEntryNoCase(const std::string& dir, const std::string& name, std::string* pFound) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return false;
+    std::vector<std::string> matches;
+    while (dirent* entry = ::readdir(d)) {
+        if (CString(entry->d_name).CompareNoCase(name.c_str()) == 0)
+            matches.emplace_back(entry->d_name);
+    }
+    ::closedir(d);
+    if (matches.empty())
+        return false;
+    if (std::find(matches.begin(), matches.end(), name) != matches.end())
+        *pFound = name;
+    else
+        *pFound = *std::min_element(matches.begin(), matches.end());
+    return true;
+}
+
+std::string ResolveOnDrive(const std::string& root, std::string_view rest) {
+    std::string result = root == "/" ? "" : root;
+    bool bExisting = true;
+    for (const std::string& part : FoldComponents(rest)) {
+        std::string found;
+        bExisting = bExisting && FindEntryNoCase(result.empty() ? "/" : result, part, &found);
+        result += "/" + (bExisting ? found : part);
+    }
+    return result.empty() ? "/" : result;
+}
+
+std::string CurrentDirectory() {
+    std::vector<char> buf(4096);
+    while (!::getcwd(buf.data(), buf.size())) {
+        if (errno != ERANGE)
+            return "/";
+        buf.resize(buf.size() * 2);
+    }
+    return buf.data();
+}
+
+} // namespace
+
+CString GetDriveRoot(char chDrive) {
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(chDrive)));
+    if (letter < 'A' || letter > 'Z')
+        return CString();
+    std::string variable = std::string("VELLUM_DRIVE_") + letter;
+    const char* root = std::getenv(variable.c_str());
+    if ((!root || !*root) && letter == 'C')
+        root = std::getenv("HOME");
+    if (!root || !*root)
+        return CString();
+    std::string path = root;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return CString(path);
+}
+
+CString ResolveDosPath(const char* pszPath) {
+    std::string_view path(pszPath ? pszPath : "");
+    if (!HasDriveLetter(path))
+        return CString(WithSlashes(path));
+    CString root = GetDriveRoot(path[0]);
+    // A drive that is not mapped keeps the name as typed, so that opening it
+    // fails with "file not found" rather than reaching some other file.
+    if (root.IsEmpty())
+        return CString(path);
+    return CString(ResolveOnDrive(root.str(), WithSlashes(path.substr(2))));
+}
+
+CString AfxFullPath(const char* pszPath) {
+    std::string_view given(pszPath ? pszPath : "");
+    if (HasDriveLetter(given) && GetDriveRoot(given[0]).IsEmpty())
+        return CString(given);
+    std::string path = ResolveDosPath(pszPath).str();
+    if (path.empty() || path[0] != '/')
+        path = CurrentDirectory() + "/" + path;
+    std::string result;
+    for (const std::string& part : FoldComponents(path))
+        result += "/" + part;
+    return CString(result.empty() ? "/" : result);
+}

@@ -1,0 +1,131 @@
+#include "platform/system/DosPath.h"
+#include "platform/system/WindowsDirectory.h"
+
+#include "TempDirs.h"
+
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+// The tests change HOME and XDG_CONFIG_HOME; each test runs in a process of
+// its own under CTest, and the fixture puts them back for a run of the whole
+// program.
+class EnvironmentTest : public TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        Save("HOME", &m_home);
+        Save("XDG_CONFIG_HOME", &m_config);
+    }
+    void TearDown() override {
+        Restore("HOME", m_home);
+        Restore("XDG_CONFIG_HOME", m_config);
+        TempDirTest::TearDown();
+    }
+
+private:
+    static void Save(const char* name, std::optional<std::string>* pValue) {
+        if (const char* value = std::getenv(name))
+            *pValue = value;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    std::optional<std::string> m_home;
+    std::optional<std::string> m_config;
+};
+
+class DosPathTest : public EnvironmentTest {};
+
+TEST_F(DosPathTest, resolvesDriveCWithoutRegardToCase) {
+    WriteFile(m_driveC + "/config.sys", "");
+    WriteFile(m_driveC + "/Windows/System/Ctl3dv2.dll", "");
+    WriteFile(m_driveC + "/dos/readme.txt", "");
+    struct Case {
+        const char* dos;
+        std::string host;
+    } cases[] = {
+        {"C:\\CONFIG.SYS", m_driveC + "/config.sys"},
+        {"c:\\config.sys", m_driveC + "/config.sys"},
+        {"C:/Config.Sys", m_driveC + "/config.sys"},
+        {"C:\\WINDOWS\\SYSTEM\\CTL3DV2.DLL", m_driveC + "/Windows/System/Ctl3dv2.dll"},
+        {"C:\\DOS\\..\\CONFIG.SYS", m_driveC + "/config.sys"},
+        {"C:\\.\\DOS\\README.TXT", m_driveC + "/dos/readme.txt"},
+        // The root of a drive has no parent, as on DOS.
+        {"C:\\..\\..\\CONFIG.SYS", m_driveC + "/config.sys"},
+        {"C:\\", m_driveC},
+        // Missing components are kept as typed, the existing ones resolved.
+        {"C:\\DOS\\NEW\\FILE.TXT", m_driveC + "/dos/NEW/FILE.TXT"},
+        {"C:\\AUTOEXEC.BAT", m_driveC + "/AUTOEXEC.BAT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolveDosPath(c.dos).str(), c.host) << c.dos;
+}
+
+TEST_F(DosPathTest, prefersTheExactNameThenTheFirstInSortedOrder) {
+    WriteFile(m_driveC + "/readme.txt", "");
+    WriteFile(m_driveC + "/ReadMe.txt", "");
+    WriteFile(m_driveC + "/README.TXT", "");
+    EXPECT_EQ(ResolveDosPath("C:\\ReadMe.txt").str(), m_driveC + "/ReadMe.txt");
+    EXPECT_EQ(ResolveDosPath("C:\\Readme.Txt").str(), m_driveC + "/README.TXT");
+}
+
+TEST_F(DosPathTest, turnsBackslashesOfHostPathsIntoSeparators) {
+    EXPECT_EQ(ResolveDosPath("notes\\todo.txt").str(), "notes/todo.txt");
+    EXPECT_EQ(ResolveDosPath("/tmp/x.txt").str(), "/tmp/x.txt");
+}
+
+TEST_F(DosPathTest, leavesAnUnmappedDriveAsTyped) {
+    EXPECT_EQ(GetDriveRoot('Q').str(), "");
+    EXPECT_EQ(ResolveDosPath("Q:\\DATA.TXT").str(), "Q:\\DATA.TXT");
+}
+
+TEST_F(DosPathTest, mapsDriveCToTheHomeDirectoryByDefault) {
+    ::unsetenv("VELLUM_DRIVE_C");
+    ::setenv("HOME", (m_root + "/home/").c_str(), 1);
+    EXPECT_EQ(GetDriveRoot('c').str(), m_root + "/home");
+    ::setenv("VELLUM_DRIVE_C", (m_driveC + "/").c_str(), 1);
+    EXPECT_EQ(GetDriveRoot('C').str(), m_driveC);
+}
+
+TEST_F(DosPathTest, fullPathFoldsDotsFromTheCurrentDirectory) {
+    fs::create_directories(m_root + "/work/sub");
+    std::string previous = fs::current_path();
+    fs::current_path(m_root + "/work");
+    std::string cwd = fs::current_path();
+    EXPECT_EQ(AfxFullPath("sub\\..\\a.txt").str(), cwd + "/a.txt");
+    EXPECT_EQ(AfxFullPath("./sub//b.txt").str(), cwd + "/sub/b.txt");
+    EXPECT_EQ(AfxFullPath("/x/./y/../z.txt").str(), "/x/z.txt");
+    EXPECT_EQ(AfxFullPath("C:\\CONFIG.SYS").str(), m_driveC + "/CONFIG.SYS");
+    fs::current_path(previous);
+}
+
+class WindowsDirectoryTest : public EnvironmentTest {};
+
+TEST_F(WindowsDirectoryTest, createsTheDirectoryPrivatelyOnFirstUse) {
+    ASSERT_FALSE(fs::exists(m_windir));
+    EXPECT_EQ(GetWindowsDirectory().str(), m_windir);
+    struct stat st;
+    ASSERT_EQ(::stat(m_windir.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(GetSystemDirectory().str(), m_windir + "/SYSTEM");
+    EXPECT_TRUE(fs::is_directory(m_windir + "/SYSTEM"));
+}
+
+TEST_F(WindowsDirectoryTest, fallsBackToTheConfigurationDirectory) {
+    ::unsetenv("VELLUM_WINDIR");
+    ::setenv("XDG_CONFIG_HOME", (m_root + "/config").c_str(), 1);
+    EXPECT_EQ(GetWindowsDirectory().str(), m_root + "/config/vellum");
+    // A relative configuration directory is not valid and is ignored.
+    ::setenv("HOME", (m_root + "/home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(GetWindowsDirectory().str(), m_root + "/home/.config/vellum");
+    EXPECT_TRUE(fs::is_directory(m_root + "/home/.config/vellum"));
+}
