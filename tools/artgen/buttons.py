@@ -15,25 +15,26 @@ from palette import BLACK, GREEN, LIME, MAROON, NAVY, RED, SILVER
 BUTTON = 41
 
 QUESTION = [
-    "...kkkkkk...",
-    "..kYYYYYYk..",
-    ".kYYYYYYYYk.",
-    "kYYYkkkkYYYk",
-    "kYYk....kYYk",
-    ".kk.....kYYk",
-    "........kYYk",
-    ".......kYYYk",
-    "......kYYYk.",
-    ".....kYYYk..",
-    "....kYYYk...",
-    "....kYYk....",
-    "....kYYk....",
-    ".....kk.....",
-    "............",
-    ".....kk.....",
-    "....kYYk....",
-    "....kYYk....",
-    ".....kk.....",
+    "....kkkkkk....",
+    "..kkYYYYYYkk..",
+    ".kYYYYYYYYYYk.",
+    "kYYYYkkkkYYYYk",
+    "kYYYk....kYYYk",
+    ".kkk.....kYYYk",
+    ".........kYYYk",
+    "........kYYYYk",
+    ".......kYYYYk.",
+    "......kYYYYk..",
+    ".....kYYYYk...",
+    ".....kYYYk....",
+    ".....kYYYk....",
+    ".....kYYYk....",
+    "......kkk.....",
+    "..............",
+    "......kkk.....",
+    ".....kYYYk....",
+    ".....kYYYk....",
+    "......kkk.....",
 ]
 
 
@@ -59,7 +60,7 @@ def _dark_cross(canvas, x, y):
 
 
 def _question(canvas, x, y):
-    canvas.blit(x + 4, y, QUESTION)
+    canvas.blit(x + 4, y + 1, QUESTION)
 
 
 # Button name to (picture drawer, caption colour, caption).

@@ -67,12 +67,13 @@ def batch_file():
     return canvas
 
 
-def quill(canvas, dx=0, dy=0):
-    """A feather pen writing towards the lower left."""
-    vane = [(14, 22), (16, 15), (21, 8), (29, 1), (26, 10), (20, 17)]
-    canvas.polygon([(x + dx, y + dy) for x, y in vane], fill=AQUA, outline=TEAL)
-    canvas.line([(11 + dx, 27 + dy), (29 + dx, 1 + dy)], NAVY)
-    canvas.line([(10 + dx, 28 + dy), (12 + dx, 25 + dy)], BLACK, 2)
+def quill(canvas):
+    """A feather pen writing towards the lower left: the vane aqua on the
+    lit side of the shaft and teal in its shadow, the nib black."""
+    canvas.polygon([(13, 23), (14, 16), (19, 9), (25, 4), (30, 1), (27, 9), (22, 16), (16, 22)], fill=TEAL, outline=TEAL)
+    canvas.polygon([(13, 22), (14, 16), (19, 9), (25, 4), (29, 2)], fill=AQUA, outline=TEAL)
+    canvas.line([(12, 25), (30, 1)], NAVY)
+    canvas.line([(9, 29), (12, 25)], BLACK, 2)
 
 
 def application():
