@@ -149,8 +149,10 @@ void CProfileFile::SetValue(std::string_view section, std::string_view key,
                             std::string_view value) {
     std::string foldedSection = Fold(section);
     if (std::size_t i = FindKey(foldedSection, Fold(key)); i != npos) {
-        // The key keeps the file's spelling of its name.
-        m_lines[i] = ParseLine(m_lines[i].name + "=" + QuoteIfNeeded(value), m_lines[i].eol);
+        // A key that already holds the value keeps its line as it is; a
+        // changed one keeps the file's spelling of its name.
+        if (m_lines[i].value != value)
+            m_lines[i] = ParseLine(m_lines[i].name + "=" + QuoteIfNeeded(value), m_lines[i].eol);
         return;
     }
     std::string text = std::string(Trim(key)) + "=" + QuoteIfNeeded(value);
