@@ -42,6 +42,10 @@ struct WriteCase {
     const char* after;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProfileWriteTest : public PrivateProfileTest,
                          public ::testing::WithParamInterface<WriteCase> {};
 
