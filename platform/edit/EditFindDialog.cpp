@@ -1,0 +1,150 @@
+#include "platform/edit/EditFindDialog.h"
+
+#include "platform/edit/EditSearch.h"
+#include "platform/system/Codepage1252.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool BytesFromField(const QLineEdit* pField, std::string& bytes) {
+    bytes.clear();
+    for (const QChar ch : pField->text()) {
+        char b = 0;
+        if (!AnsiFromUnicodeChar(ch.unicode(), &b))
+            return false;
+        bytes += b;
+    }
+    return true;
+}
+
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
+
+QString FieldFromBytes(const std::string& bytes) {
+    const std::u16string wide = AnsiToUnicode(bytes);
+    return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+}
+
+} // namespace
+
+EditFindDialog::EditFindDialog(QWidget* pParent, EditSearch& search, bool bReplace)
+    : QDialog(pParent), m_search(search), m_bReplace(bReplace) {
+    setWindowTitle(bReplace ? "Replace" : "Find");
+    setModal(false);
+    BuildLayout();
+    connect(m_pFind, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
+    connect(m_pFindNext, &QPushButton::clicked, this, [this] { OnFindNext(); });
+    if (m_bReplace) {
+        connect(m_pReplaceButton, &QPushButton::clicked, this, [this] { OnReplace(); });
+        connect(m_pReplaceAll, &QPushButton::clicked, this, [this] { OnReplaceAll(); });
+    }
+}
+
+void EditFindDialog::BuildLayout() {
+    auto* pFields = new QFormLayout;
+    m_pFind = new QLineEdit;
+    pFields->addRow("Fi&nd What:", m_pFind);
+    if (m_bReplace) {
+        m_pReplace = new QLineEdit;
+        pFields->addRow("Re&place With:", m_pReplace);
+    }
+    m_pWholeWord = new QCheckBox("Match &Whole Word Only");
+    m_pMatchCase = new QCheckBox("Match &Case");
+    auto* pOptions = new QVBoxLayout;
+    pOptions->addLayout(pFields);
+    auto* pChecks = new QHBoxLayout;
+    auto* pBoxes = new QVBoxLayout;
+    pBoxes->addWidget(m_pWholeWord);
+    pBoxes->addWidget(m_pMatchCase);
+    pChecks->addLayout(pBoxes);
+    // The replace dialog always searches down, as the standard one does.
+    if (!m_bReplace) {
+        auto* pDirection = new QGroupBox("Direction");
+        auto* pRadios = new QHBoxLayout(pDirection);
+        m_pUp = new QRadioButton("&Up");
+        m_pDown = new QRadioButton("&Down");
+        pRadios->addWidget(m_pUp);
+        pRadios->addWidget(m_pDown);
+        pChecks->addWidget(pDirection);
+    }
+    pOptions->addLayout(pChecks);
+
+    auto* pButtons = new QDialogButtonBox(Qt::Vertical);
+    m_pFindNext = pButtons->addButton("&Find Next", QDialogButtonBox::ActionRole);
+    m_pFindNext->setDefault(true);
+    if (m_bReplace) {
+        m_pReplaceButton = pButtons->addButton("&Replace", QDialogButtonBox::ActionRole);
+        m_pReplaceAll = pButtons->addButton("Replace &All", QDialogButtonBox::ActionRole);
+    }
+    connect(pButtons->addButton(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
+            &QDialog::reject);
+
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->addLayout(pOptions);
+    pLayout->addWidget(pButtons);
+}
+
+void EditFindDialog::showEvent(QShowEvent* pEvent) {
+    // The dialog opens with the options of the last search.
+    m_pFind->setText(FieldFromBytes(m_search.strFind));
+    m_pFind->selectAll();
+    if (m_pReplace)
+        m_pReplace->setText(FieldFromBytes(m_search.strReplace));
+    m_pWholeWord->setChecked(m_search.bWholeWord);
+    m_pMatchCase->setChecked(m_search.bMatchCase);
+    if (m_pDown)
+        (m_search.bDown ? m_pDown : m_pUp)->setChecked(true);
+    UpdateButtons();
+    QDialog::showEvent(pEvent);
+}
+
+void EditFindDialog::UpdateButtons() {
+    const bool bAny = !m_pFind->text().isEmpty();
+    m_pFindNext->setEnabled(bAny);
+    if (m_bReplace) {
+        m_pReplaceButton->setEnabled(bAny);
+        m_pReplaceAll->setEnabled(bAny);
+    }
+}
+
+bool EditFindDialog::ReadFields() {
+    // A replacement gets '?' for what the code page cannot hold, as pasted text does.
+    if (m_pReplace)
+        m_search.strReplace = UnicodeToAnsi(Utf16(m_pReplace->text()));
+    m_search.bWholeWord = m_pWholeWord->isChecked();
+    m_search.bMatchCase = m_pMatchCase->isChecked();
+    m_search.bDown = m_pDown ? m_pDown->isChecked() : true;
+    if (BytesFromField(m_pFind, m_search.strFind))
+        return true;
+    // No text holds such a character: report it as not found, and keep no
+    // stand-in for it that a later Find Next could match.
+    if (m_search.onNotFound)
+        m_search.onNotFound(UnicodeToAnsi(Utf16(m_pFind->text())));
+    m_search.strFind.clear();
+    return false;
+}
+
+void EditFindDialog::OnFindNext() {
+    if (ReadFields() && m_pTarget)
+        m_search.FindNext(*m_pTarget);
+}
+
+void EditFindDialog::OnReplace() {
+    if (ReadFields() && m_pTarget)
+        m_search.ReplaceCurrent(*m_pTarget);
+}
+
+void EditFindDialog::OnReplaceAll() {
+    if (ReadFields() && m_pTarget)
+        m_search.ReplaceAll(*m_pTarget);
+}
