@@ -59,13 +59,13 @@ void EditWidget::OnCursorMoved() {
 
 bool EditWidget::event(QEvent* pEvent) {
     // Typing and the editing keys belong to the control, as they did before
-    // any accelerator; other keys are left to the program's shortcuts.
+    // any accelerator; every other key goes to the program's shortcuts first
+    // (Ctrl+C to the program's own Copy, say), and only an unclaimed one
+    // comes back to the control as a key press.
     if (pEvent->type() == QEvent::ShortcutOverride) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        if (OwnsKey(pKey)) {
-            pKey->accept();
-            return true;
-        }
+        pKey->setAccepted(OwnsKey(pKey));
+        return true;
     }
     return QPlainTextEdit::event(pEvent);
 }

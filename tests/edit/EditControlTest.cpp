@@ -333,3 +333,25 @@ TEST_F(EditControlTest, widgetShowsTheModelAfterAnySequenceOfEdits) {
                   DisplayFromAnsi(std::string_view(text).substr(0, nCaret)).size());
     }
 }
+
+TEST_F(EditControlTest, leavesTheClipboardKeysToTheProgramsShortcutsAndOwnsTyping) {
+    const struct {
+        int nKey;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        bool bOwned;
+    } keys[] = {
+        {Qt::Key_C, Qt::ControlModifier, "\x03", false},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", false},
+        {Qt::Key_F3, Qt::NoModifier, {}, false},
+        {Qt::Key_A, Qt::NoModifier, "a", true},
+        {Qt::Key_Delete, Qt::NoModifier, {}, true},
+        {Qt::Key_Return, Qt::NoModifier, "\r", true},
+    };
+    for (const auto& key : keys) {
+        QKeyEvent event(QEvent::ShortcutOverride, key.nKey, key.modifiers, key.text);
+        event.setAccepted(false);
+        QApplication::sendEvent(m_edit.editWidget(), &event);
+        EXPECT_EQ(event.isAccepted(), key.bOwned) << key.nKey;
+    }
+}
