@@ -1,0 +1,35 @@
+#pragma once
+// The editor's own resource numbers and command ids. The framework's
+// commands (New, Open, Copy, the Window commands, ...) have the framework's ids.
+
+#include "platform/system/WinTypes.h"
+
+// Resources by number: menu, accelerator table, icon and document string.
+constexpr UINT IDR_MAINFRAME = 1;
+constexpr UINT IDR_TEXTTYPE = 2;
+constexpr UINT IDR_INITYPE = 3;
+constexpr UINT IDR_BATCHTYPE = 4;
+constexpr UINT IDR_SRVR_INPLACE = 5;
+constexpr UINT IDR_SRVR_EMBEDDED = 6;
+
+// Strings.
+constexpr UINT IDP_OLE_INIT_FAILED = 100;
+
+// The editor's commands.
+constexpr UINT ID_VIEW_MIRRORFONT = 104;
+constexpr UINT ID_VIEW_SETFONT = 1004;
+constexpr UINT ID_VIEW_TABSTOPS = 1005;
+constexpr UINT ID_EDIT_WORDWRAP = 1006;
+constexpr UINT ID_FILE_PAGESETUP = 32769;
+constexpr UINT ID_VIEW_PRINTERFONT = 32770;
+constexpr UINT ID_VIEW_UPDATENOW = 32771;
+constexpr UINT ID_HELP_CONTENTS = 32772;
+constexpr UINT ID_EDIT_DATETIME = 32774;
+constexpr UINT ID_FILE_DELETE = 32775;
+constexpr UINT ID_FILE_SYSTEMFILES = 32776;
+constexpr UINT ID_VIEW_TOOLBAR_REGULAR = 32779;
+constexpr UINT ID_VIEW_TOOLBAR_EXTENDED = 32780;
+constexpr UINT ID_VIEW_TOOLBAR_SMALL = 32781;
+constexpr UINT ID_HELP_LICENSE = 32784;
+constexpr UINT ID_FILE_DOSFILES = 32787;
+constexpr UINT ID_FILE_QUICKPRINT = 32789;

@@ -1,0 +1,5 @@
+#include "resources/Resources.h"
+
+void RegisterVellumResources() {
+    AfxRegisterResources(ResourceSet{VellumStrings(), VellumMenus(), VellumAccelerators()});
+}

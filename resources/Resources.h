@@ -1,0 +1,13 @@
+#pragma once
+// The editor's resources by number, handed to the framework at start-up.
+
+#include "platform/framework/ResourceTypes.h"
+
+#include <span>
+
+std::span<const StringResource> VellumStrings();
+std::span<const MenuResource> VellumMenus();
+std::span<const AcceleratorTableResource> VellumAccelerators();
+
+// Registers all of the above with the framework.
+void RegisterVellumResources();
