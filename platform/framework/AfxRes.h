@@ -59,22 +59,22 @@ constexpr UINT AFX_IDW_PANE_FIRST = 0xE900; // the view in its frame
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
 
 // Strings of the framework, in the range 0xF000 to 0xF1FF.
-constexpr UINT AFX_IDS_APP_TITLE = 0xF000;        // the application title
-constexpr UINT AFX_IDS_IDLEMESSAGE = 0xF001;      // "Ready"
-constexpr UINT AFX_IDS_HELPMODEMESSAGE = 0xF002;  // "Select an object on which to get Help"
-constexpr UINT AFX_IDS_OPENFILE = 0xF003;         // "File Open"
-constexpr UINT AFX_IDS_SAVEFILE = 0xF004;         // "Save As"
-constexpr UINT AFX_IDS_ALLFILTER = 0xF005;        // "All Files (*.*)"
-constexpr UINT AFX_IDS_UNTITLED = 0xF006;         // "Untitled"
-constexpr UINT AFX_IDS_MDICHILD = 0xF007;         // "Activate this window"
-constexpr UINT AFX_IDS_SCSIZE = 0xF010;           // "Change the window size"
-constexpr UINT AFX_IDS_SCMOVE = 0xF011;           // "Change the window position"
-constexpr UINT AFX_IDS_SCMINIMIZE = 0xF012;       // "Reduce the window to an icon"
-constexpr UINT AFX_IDS_SCMAXIMIZE = 0xF013;       // "Enlarge the window to full size"
-constexpr UINT AFX_IDS_SCNEXTWINDOW = 0xF014;     // "Switch to the next file window"
-constexpr UINT AFX_IDS_SCCLOSE = 0xF015;          // "Prompts to Save open files and Quits ..."
-constexpr UINT AFX_IDS_SCRESTORE = 0xF016;        // "Restore the window to normal size"
-constexpr UINT AFX_IDS_SCTASKLIST = 0xF017;       // "Activate Task List"
+constexpr UINT AFX_IDS_APP_TITLE = 0xF000;       // the application title
+constexpr UINT AFX_IDS_IDLEMESSAGE = 0xF001;     // "Ready"
+constexpr UINT AFX_IDS_HELPMODEMESSAGE = 0xF002; // "Select an object on which to get Help"
+constexpr UINT AFX_IDS_OPENFILE = 0xF003;        // "File Open"
+constexpr UINT AFX_IDS_SAVEFILE = 0xF004;        // "Save As"
+constexpr UINT AFX_IDS_ALLFILTER = 0xF005;       // "All Files (*.*)"
+constexpr UINT AFX_IDS_UNTITLED = 0xF006;        // "Untitled"
+constexpr UINT AFX_IDS_MDICHILD = 0xF007;        // "Activate this window"
+constexpr UINT AFX_IDS_SCSIZE = 0xF010;          // "Change the window size"
+constexpr UINT AFX_IDS_SCMOVE = 0xF011;          // "Change the window position"
+constexpr UINT AFX_IDS_SCMINIMIZE = 0xF012;      // "Reduce the window to an icon"
+constexpr UINT AFX_IDS_SCMAXIMIZE = 0xF013;      // "Enlarge the window to full size"
+constexpr UINT AFX_IDS_SCNEXTWINDOW = 0xF014;    // "Switch to the next file window"
+constexpr UINT AFX_IDS_SCCLOSE = 0xF015;         // "Prompts to Save open files and Quits ..."
+constexpr UINT AFX_IDS_SCRESTORE = 0xF016;       // "Restore the window to normal size"
+constexpr UINT AFX_IDS_SCTASKLIST = 0xF017;      // "Activate Task List"
 
 // "Failed to open document."
 constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF100;

@@ -11,7 +11,7 @@ class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
 
-    CArchive(CFile* pFile, UINT nMode);       // load
+    CArchive(CFile* pFile, UINT nMode);        // load
     CArchive(CReplaceFile* pFile, UINT nMode); // store
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;

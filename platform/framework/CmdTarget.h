@@ -24,11 +24,11 @@ struct AFX_MSGCALL {
 using AFX_PMSG = LRESULT (*)(CCmdTarget* pTarget, const AFX_MSGCALL& call);
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;   // WM_COMMAND for commands and notifications, else the window message
-    int nCode;       // CN_COMMAND, CN_UPDATE_COMMAND_UI or a control's notification code
-    UINT nID;        // the first command or control id
-    UINT nLastID;    // the last id of a range (nID for a single id)
-    AFX_PMSG pfn;    // nullptr ends the table
+    UINT nMessage; // WM_COMMAND for commands and notifications, else the window message
+    int nCode;     // CN_COMMAND, CN_UPDATE_COMMAND_UI or a control's notification code
+    UINT nID;      // the first command or control id
+    UINT nLastID;  // the last id of a range (nID for a single id)
+    AFX_PMSG pfn;  // nullptr ends the table
 };
 
 struct AFX_MSGMAP {
@@ -73,14 +73,16 @@ protected:                                                                      
 // call its protected handlers and name a base class's handler explicitly
 // (ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew) calls exactly that one).
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
         using ThisClass = theClass;                                                                \
         using TheBaseClass = baseClass;                                                            \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    {0, 0, 0, 0, nullptr}                                                                          \
+    { 0, 0, 0, 0, nullptr }                                                                        \
     }                                                                                              \
     ;                                                                                              \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, _messageEntries};      \
@@ -90,27 +92,27 @@ protected:                                                                      
 #define AFX_THIS(p) static_cast<ThisClass*>(p)
 
 #define ON_COMMAND(id, memberFxn)                                                                  \
-    {WM_COMMAND, CN_COMMAND, (id), (id),                                                           \
-     [](CCmdTarget* p, const AFX_MSGCALL&) -> LRESULT {                                            \
+    {WM_COMMAND, CN_COMMAND, (id), (id), [](CCmdTarget* p, const AFX_MSGCALL&) -> LRESULT {        \
          AFX_THIS(p)->memberFxn();                                                                 \
          return TRUE;                                                                              \
      }},
 
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                    \
-    {WM_COMMAND, CN_COMMAND, (id), (idLast),                                                       \
-     [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT {                                          \
+    {WM_COMMAND, CN_COMMAND, (id), (idLast), [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT {  \
          AFX_THIS(p)->memberFxn(c.nID);                                                            \
          return TRUE;                                                                              \
      }},
 
 // A command handler that returns BOOL: FALSE lets the command go on to the next target.
 #define ON_COMMAND_EX(id, memberFxn)                                                               \
-    {WM_COMMAND, CN_COMMAND, (id), (id),                                                           \
-     [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT { return AFX_THIS(p)->memberFxn(c.nID); }},
+    {WM_COMMAND, CN_COMMAND, (id), (id), [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT {      \
+         return AFX_THIS(p)->memberFxn(c.nID);                                                     \
+     }},
 
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                 \
-    {WM_COMMAND, CN_COMMAND, (id), (idLast),                                                       \
-     [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT { return AFX_THIS(p)->memberFxn(c.nID); }},
+    {WM_COMMAND, CN_COMMAND, (id), (idLast), [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT {  \
+         return AFX_THIS(p)->memberFxn(c.nID);                                                     \
+     }},
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                        \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, (id), (id),                                                 \
@@ -138,15 +140,13 @@ protected:                                                                      
 
 // A window message with its raw parameters: LRESULT memberFxn(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn)                                                             \
-    {(message), 0, 0, 0,                                                                           \
-     [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT {                                          \
+    {(message), 0, 0, 0, [](CCmdTarget* p, const AFX_MSGCALL& c) -> LRESULT {                      \
          return AFX_THIS(p)->memberFxn(c.wParam, c.lParam);                                        \
      }},
 
 #define AFX_ON_WM(message, call)                                                                   \
-    {(message), 0, 0, 0, [](CCmdTarget* p, [[maybe_unused]] const AFX_MSGCALL& c) -> LRESULT {     \
-         call;                                                                                     \
-     }},
+    {(message), 0, 0, 0,                                                                           \
+     [](CCmdTarget* p, [[maybe_unused]] const AFX_MSGCALL& c) -> LRESULT { call; }},
 
 #define ON_WM_CREATE()                                                                             \
     AFX_ON_WM(WM_CREATE, return AFX_THIS(p)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(c.lParam)))
@@ -167,5 +167,6 @@ protected:                                                                      
               return 0)
 #define ON_WM_DROPFILES()                                                                          \
     AFX_ON_WM(WM_DROPFILES, AFX_THIS(p)->OnDropFiles(reinterpret_cast<HDROP>(c.wParam)); return 0)
-#define ON_WM_SYSCOLORCHANGE() AFX_ON_WM(WM_SYSCOLORCHANGE, AFX_THIS(p)->OnSysColorChange(); return 0)
+#define ON_WM_SYSCOLORCHANGE()                                                                     \
+    AFX_ON_WM(WM_SYSCOLORCHANGE, AFX_THIS(p)->OnSysColorChange(); return 0)
 #define ON_WM_PAINT() AFX_ON_WM(WM_PAINT, AFX_THIS(p)->OnPaint(); return 0)

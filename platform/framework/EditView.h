@@ -1,7 +1,7 @@
 #pragma once
 // A view that is an EDIT control filling its frame: the document's text is
 // the control's text, read and written as raw bytes, with the edit commands
-// (undo, cut, copy, paste, delete, select all, find, replace).
+// (undo, cut, copy, paste, delete, select all).
 
 #include "platform/framework/Edit.h"
 #include "platform/framework/View.h"
@@ -32,7 +32,6 @@ public:
     // large to open." and abandons the load; otherwise exactly the file's
     // bytes become the text. Storing writes the text.
     void SerializeRaw(CArchive& ar);
-    void Serialize(CArchive& ar) override;
 
     // The font for printing; nullptr means the screen font.
     void SetPrinterFont(CFont* pFont);
@@ -47,7 +46,6 @@ public:
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpcs);
-    void OnSize(UINT nType, int cx, int cy);
     // The text changed: the document is modified.
     void OnEditChange();
 
@@ -57,26 +55,14 @@ protected:
     void OnEditPaste();
     void OnEditClear();
     void OnEditSelectAll();
-    void OnEditFind();
-    void OnEditRepeat();
-    void OnEditReplace();
     void OnUpdateNeedSel(CCmdUI* pCmdUI);
     void OnUpdateNeedClip(CCmdUI* pCmdUI);
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateNeedText(CCmdUI* pCmdUI);
-    void OnUpdateNeedFind(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
-
-    // Finds the text from the selection on; FALSE when it is not there.
-    BOOL FindText(LPCSTR lpszFind, BOOL bNext = TRUE, BOOL bCase = TRUE);
-    virtual void OnTextNotFound(LPCSTR lpszFind);
 
     CEdit m_wndEdit;
     DWORD m_dwEditStyle = dwStyleDefault;
     int m_nTabStops = 32; // dialog units: 8 characters
     CFont* m_pPrinterFont = nullptr;
-    CString m_strFind;
-    CString m_strReplace;
-    BOOL m_bCase = FALSE;
-    BOOL m_bNext = TRUE;
 };

@@ -40,9 +40,12 @@ public:
     void OnUpdateFrameMenu();
 
     QMdiArea* GetMDIClient() const { return m_pMDIArea; }
+    // Document windows are placed in the MDI area.
+    QWidget* GetClientWidget() const override;
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    int OnCreate(LPCREATESTRUCT lpcs);
     void OnMDIWindowCmd(UINT nID);
     void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     void OnWindowList(UINT nID);

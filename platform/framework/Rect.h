@@ -25,7 +25,9 @@ public:
     }
     void SetRect(int l, int t, int r, int b) { *this = CRect(l, t, r, b); }
     void OffsetRect(int dx, int dy) { *this = CRect(left + dx, top + dy, right + dx, bottom + dy); }
-    void InflateRect(int dx, int dy) { *this = CRect(left - dx, top - dy, right + dx, bottom + dy); }
+    void InflateRect(int dx, int dy) {
+        *this = CRect(left - dx, top - dy, right + dx, bottom + dy);
+    }
     operator RECT*() { return this; }
     operator const RECT*() const { return this; }
 };

@@ -22,7 +22,7 @@ enum : UINT {
 
 struct MenuItemResource {
     UINT nFlags;
-    UINT nID; // 0 for popups and separators
+    UINT nID;            // 0 for popups and separators
     const char* pszText; // "&" marks the mnemonic, "\t" separates the shortcut text
 };
 

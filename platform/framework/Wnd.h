@@ -116,6 +116,7 @@ private:
     friend class CWndBridge;
     void InstallBridge();
     std::unique_ptr<CWndBridge> m_pBridge;
+    BOOL m_bCreateFailed = FALSE;
     // The message being handled, for Default().
     struct CurrentMsg {
         UINT message = 0;

@@ -23,4 +23,9 @@ enum DVASPECT : DWORD {
 };
 
 // What kind of server an application registers as.
-enum OLE_APPTYPE { OAT_INPLACE_SERVER = 0, OAT_SERVER = 1, OAT_CONTAINER = 2, OAT_DISPATCH_OBJECT = 3 };
+enum OLE_APPTYPE {
+    OAT_INPLACE_SERVER = 0,
+    OAT_SERVER = 1,
+    OAT_CONTAINER = 2,
+    OAT_DISPATCH_OBJECT = 3
+};

@@ -1,0 +1,60 @@
+#include "platform/framework/CmdTarget.h"
+
+#include <QApplication>
+#include <QCursor>
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
+namespace {
+const AFX_MSGMAP_ENTRY rootEntries[] = {{0, 0, 0, 0, nullptr}};
+const AFX_MSGMAP rootMap = {nullptr, rootEntries};
+} // namespace
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+    return &rootMap;
+}
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
+// The maps are walked from the most derived class to the root, each in its
+// written order, so the first matching entry is the one that wins.
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap;
+         pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY* pEntry = pMap->lpEntries; pEntry->pfn; ++pEntry) {
+            if (pEntry->nMessage != WM_COMMAND || pEntry->nCode != nCode || nID < pEntry->nID ||
+                nID > pEntry->nLastID)
+                continue;
+            if (pHandlerInfo) {
+                pHandlerInfo->pTarget = this;
+                pHandlerInfo->pfn = pEntry->pfn;
+                return TRUE;
+            }
+            AFX_MSGCALL call{nID, nCode, 0, 0, pExtra};
+            return pEntry->pfn(this, call) != 0;
+        }
+    }
+    return FALSE;
+}
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const {
+    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap;
+         pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY* pEntry = pMap->lpEntries; pEntry->pfn; ++pEntry)
+            if (pEntry->nMessage == nMessage && nMessage != WM_COMMAND)
+                return pEntry;
+    }
+    return nullptr;
+}
+
+void CCmdTarget::BeginWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+void CCmdTarget::EndWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+void CCmdTarget::RestoreWaitCursor() {
+    if (!QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}

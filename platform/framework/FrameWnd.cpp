@@ -1,0 +1,310 @@
+#include "platform/framework/FrameWnd.h"
+
+#include "platform/framework/AccelTable.h"
+#include "platform/framework/AfxRes.h"
+#include "platform/framework/Document.h"
+#include "platform/framework/MenuBar.h"
+#include "platform/framework/View.h"
+#include "platform/framework/WinApp.h"
+#include "platform/framework/WndBridge.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_DROPFILES()
+ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
+
+const CRect CFrameWnd::rectDefault(0, 0, 0, 0);
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() = default;
+
+QWidget* CFrameWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) {
+    if (cs.style & WS_CHILD) {
+        m_pClientWidget = new QWidget(pParentWidget);
+        auto* pLayout = new QVBoxLayout(m_pClientWidget);
+        pLayout->setContentsMargins(0, 0, 0, 0);
+        return m_pClientWidget;
+    }
+    m_pMainWindow = new QMainWindow(pParentWidget);
+    m_pClientWidget = new QWidget(m_pMainWindow);
+    auto* pLayout = new QVBoxLayout(m_pClientWidget);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pMainWindow->setCentralWidget(m_pClientWidget);
+    // The message pane; the status bar of a program may take its place later.
+    auto* pStatus = new QStatusBar(m_pMainWindow);
+    pStatus->setObjectName("AfxMessagePane");
+    m_pMainWindow->setStatusBar(pStatus);
+    if (cs.cx <= 0)
+        m_pMainWindow->resize(640, 480);
+    return m_pMainWindow;
+}
+
+QWidget* CFrameWnd::GetClientWidget() const {
+    return m_pClientWidget;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
+    m_nIDResource = nIDResource;
+    if (AfxFindMenu(nIDResource))
+        m_nIDMenu = nIDResource;
+    CString strFullString;
+    if (strFullString.LoadString(nIDResource)) {
+        int nNewLine = strFullString.Find('\n');
+        m_strTitle = nNewLine < 0 ? strFullString : strFullString.Left(nNewLine);
+    }
+    if (m_strTitle.IsEmpty() && pParentWnd == nullptr)
+        m_strTitle = AfxGetAppName();
+    return Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, 0, pContext);
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
+    auto* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
+    if (!OnCreateClient(lpcs, pContext))
+        return -1;
+    if (m_pMainWindow) {
+        m_pMenuBar = std::make_unique<CMenuBar>(this, m_pMainWindow->menuBar());
+        if (m_nIDMenu)
+            SetMenuResource(m_nIDMenu);
+        LoadAccelTable(m_nIDResource);
+        SetMessageText(AFX_IDS_IDLEMESSAGE);
+    }
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+    if (pContext && pContext->m_pNewViewClass)
+        return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
+    return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+    auto* pView = static_cast<CWnd*>(pContext->m_pNewViewClass->CreateObject());
+    if (!pView)
+        return nullptr;
+    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
+                       nID, pContext)) {
+        delete pView;
+        return nullptr;
+    }
+    if (auto* pLayout = m_pClientWidget->layout())
+        pLayout->addWidget(pView->GetWidget());
+    return pView;
+}
+
+void CFrameWnd::LoadAccelTable(UINT nIDResource) {
+    if (const AcceleratorTableResource* pTable = AfxFindAccelerators(nIDResource))
+        m_pAccelTable = std::make_unique<CAccelTable>(this, *pTable);
+}
+
+void CFrameWnd::SetMenuResource(UINT nIDMenu) {
+    const MenuResource* pMenu = AfxFindMenu(nIDMenu);
+    if (!m_pMenuBar || !pMenu)
+        return;
+    if (m_pMenuBar->GetResourceID() != nIDMenu || m_pMenuBar->GetPopups().empty())
+        m_pMenuBar->Load(*pMenu);
+}
+
+void CFrameWnd::UpdateMenuState() {
+    if (m_pMenuBar)
+        for (QMenu* pPopup : m_pMenuBar->GetPopups())
+            m_pMenuBar->UpdatePopup(pPopup);
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+    CView* pViewOld = m_pViewActive;
+    if (pViewNew == pViewOld)
+        return;
+    m_pViewActive = pViewNew;
+    if (bNotify && pViewOld)
+        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+    if (bNotify && pViewNew)
+        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() {
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
+
+CFrameWnd* CFrameWnd::GetActiveFrame() {
+    return this;
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+    if (nCmdShow == -1)
+        nCmdShow = IsIconic() ? SW_RESTORE : (IsWindowVisible() ? SW_SHOW : SW_SHOWNORMAL);
+    ShowWindow(nCmdShow);
+    BringWindowToTop();
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
+    if (!m_pViewActive && pDoc) {
+        POSITION pos = pDoc->GetFirstViewPosition();
+        while (CView* pView = pDoc->GetNextView(pos))
+            if (pView->GetParentFrame() == this && pView->GetDlgCtrlID() == AFX_IDW_PANE_FIRST) {
+                SetActiveView(pView, FALSE);
+                break;
+            }
+    }
+    if (pDoc) {
+        POSITION pos = pDoc->GetFirstViewPosition();
+        while (CView* pView = pDoc->GetNextView(pos))
+            if (pView->GetParentFrame() == this)
+                pView->OnInitialUpdate();
+    }
+    if (bMakeVisible) {
+        ActivateFrame(-1);
+        if (m_pViewActive)
+            m_pViewActive->OnActivateView(TRUE, m_pViewActive, m_pViewActive);
+    }
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+    if (m_pClientWidget && m_pClientWidget->layout())
+        m_pClientWidget->layout()->activate();
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    CDocument* pDoc = GetActiveDocument();
+    if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && pDoc)
+        UpdateFrameTitleForDocument(pDoc->GetTitle());
+    else
+        UpdateFrameTitleForDocument(nullptr);
+}
+
+// The caption reads "Title - Document", or the title alone without a document.
+void CFrameWnd::UpdateFrameTitleForDocument(LPCSTR lpszDocName) {
+    CString strText = m_strTitle;
+    if (lpszDocName && *lpszDocName)
+        strText = strText.IsEmpty() ? CString(lpszDocName) : strText + " - " + lpszDocName;
+    SetWindowText(strText);
+}
+
+void CFrameWnd::SetMessageText(LPCSTR lpszText) {
+    m_strMessageText = lpszText;
+    if (m_pMainWindow) {
+        if (auto* pPane = m_pMainWindow->findChild<QStatusBar*>("AfxMessagePane"))
+            pPane->showMessage(CWndBridge::ToQt(lpszText));
+    }
+}
+
+void CFrameWnd::SetMessageText(UINT nID) {
+    CString strMessage;
+    GetMessageString(nID, strMessage);
+    SetMessageText(strMessage);
+}
+
+// A command's prompt is its string up to the first newline.
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
+    rMessage.Empty();
+    const char* psz = AfxFindString(nID);
+    if (!psz)
+        return;
+    CString str(psz);
+    int nNewLine = str.Find('\n');
+    rMessage = nNewLine < 0 ? str : str.Left(nNewLine);
+}
+
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0)
+        SetMessageText(AFX_IDS_IDLEMESSAGE);
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+// The command route of a frame: its active view (which hands the command to
+// its document), then the frame itself, and for a top-level frame last the
+// application. A document window leaves the application to the main window,
+// which asks it first (see CMDIFrameWnd::OnCmdMsg).
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CView* pView = GetActiveView(); pView && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (GetParentFrame() == nullptr)
+        if (CWinApp* pApp = AfxGetApp(); pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    return FALSE;
+}
+
+void CFrameWnd::OnSize(UINT nType, int, int) {
+    if (nType != SIZE_MINIMIZED)
+        RecalcLayout();
+}
+
+// Closing the main window asks every document whether to save; a document
+// window asks its document when it is the document's last window.
+void CFrameWnd::OnClose() {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd == this) {
+        if (!pApp->SaveAllModified())
+            return;
+        pApp->CloseAllDocuments(FALSE);
+        if (!m_pWidget)
+            return;
+        DestroyWindow();
+        return;
+    }
+    CDocument* pDocument = GetActiveDocument();
+    if (pDocument && !pDocument->CanCloseFrame(this))
+        return;
+    if (pDocument) {
+        int nFrames = 0;
+        POSITION pos = pDocument->GetFirstViewPosition();
+        while (CView* pView = pDocument->GetNextView(pos))
+            if (pView->GetParentFrame() != this)
+                ++nFrames;
+        if (nFrames == 0) {
+            pDocument->OnCloseDocument();
+            return;
+        }
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::OnDestroy() {
+    if (m_pViewActive)
+        SetActiveView(nullptr, FALSE);
+    Default();
+}
+
+// Dropped files are opened by name, one after the other, in the order given.
+void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
+    ActivateFrame(-1);
+    UINT nFiles = DragQueryFile(hDropInfo, 0xFFFF, nullptr, 0);
+    CWinApp* pApp = AfxGetApp();
+    for (UINT iFile = 0; iFile < nFiles; ++iFile) {
+        char szFileName[260];
+        DragQueryFile(hDropInfo, iFile, szFileName, sizeof szFileName);
+        if (pApp)
+            pApp->OpenDocumentFile(szFileName);
+    }
+    DragFinish(hDropInfo);
+}
+
+void CFrameWnd::OnSysColorChange() {
+    Default();
+}
+
+void CFrameWnd::PostNcDestroy() {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd == this) {
+        // The main window gone ends the message loop.
+        pApp->m_pMainWnd = nullptr;
+        QCoreApplication::quit();
+    }
+    delete this;
+}

@@ -1,0 +1,394 @@
+#include "platform/framework/Wnd.h"
+
+#include "platform/framework/FrameWnd.h"
+#include "platform/framework/WndBridge.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <unordered_map>
+#include <vector>
+
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+namespace {
+// Every live window by its widget: the handle of a window is its widget.
+std::unordered_map<QWidget*, CWnd*>& HandleMap() {
+    static std::unordered_map<QWidget*, CWnd*> map;
+    return map;
+}
+} // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+    if (m_pWidget) {
+        // A window object destroyed before its window: the window goes with it,
+        // without the self-deletion of PostNcDestroy.
+        QWidget* pWidget = m_pWidget;
+        DetachWidget();
+        delete pWidget;
+    }
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    auto it = HandleMap().find(reinterpret_cast<QWidget*>(hWnd));
+    return it == HandleMap().end() ? nullptr : it->second;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
+
+QWidget* CWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT&) {
+    return new QWidget(pParentWidget);
+}
+
+QWidget* CWnd::GetClientWidget() const {
+    return m_pWidget;
+}
+
+void CWnd::AttachWidget(QWidget* pWidget, UINT nID, DWORD dwStyle) {
+    m_pWidget = pWidget;
+    m_nID = nID;
+    m_dwStyle = dwStyle;
+    m_hWnd = reinterpret_cast<HWND>(pWidget);
+    HandleMap()[pWidget] = this;
+    InstallBridge();
+}
+
+void CWnd::DetachWidget() {
+    if (!m_pWidget)
+        return;
+    m_pBridge.reset();
+    HandleMap().erase(m_pWidget);
+    m_pWidget = nullptr;
+    m_hWnd = nullptr;
+}
+
+void CWnd::InstallBridge() {
+    m_pBridge = std::make_unique<CWndBridge>(this);
+    m_pBridge->Watch(m_pWidget);
+}
+
+BOOL CWnd::Create(LPCSTR, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, CCreateContext* pContext) {
+    CREATESTRUCT cs;
+    cs.lpCreateParams = pContext;
+    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = static_cast<INT16>(rect.right - rect.left);
+    cs.cy = static_cast<INT16>(rect.bottom - rect.top);
+    cs.style = static_cast<LONG>(dwStyle);
+    cs.lpszName = lpszWindowName;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    QWidget* pParentWidget = pParentWnd ? pParentWnd->GetClientWidget() : nullptr;
+    QWidget* pWidget = CreateWidget(pParentWidget, cs);
+    if (!pWidget)
+        return FALSE;
+    AttachWidget(pWidget, nID, static_cast<DWORD>(cs.style));
+    if (cs.cx > 0 && cs.cy > 0)
+        pWidget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    if (cs.lpszName)
+        pWidget->setWindowTitle(CWndBridge::ToQt(cs.lpszName));
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        // A failed Create leaves the object to its creator, who deletes it.
+        m_bCreateFailed = TRUE;
+        DestroyWindow();
+        m_bCreateFailed = FALSE;
+        return FALSE;
+    }
+    if ((m_dwStyle & WS_VISIBLE) && (m_dwStyle & WS_CHILD))
+        pWidget->show();
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_pWidget)
+        return FALSE;
+    SendMessage(WM_DESTROY);
+    // Child windows are destroyed first, each with its own messages.
+    std::vector<QWidget*> children;
+    for (QWidget* pChild : m_pWidget->findChildren<QWidget*>())
+        children.push_back(pChild);
+    for (QWidget* pChild : children)
+        if (CWnd* pChildWnd = FromHandle(reinterpret_cast<HWND>(pChild)))
+            pChildWnd->DestroyWindow();
+    if (!m_pWidget)
+        return TRUE;
+    QWidget* pWidget = m_pWidget;
+    DetachWidget();
+    pWidget->hide();
+    // The widget may be inside one of its own event handlers: it goes once they return.
+    pWidget->deleteLater();
+    if (!m_bCreateFailed)
+        PostNcDestroy();
+    return TRUE;
+}
+
+void CWnd::PostNcDestroy() {}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    if (!m_pWidget)
+        return FALSE;
+    BOOL bWasVisible = m_pWidget->isVisible();
+    switch (nCmdShow) {
+    case SW_HIDE:
+        m_pWidget->hide();
+        break;
+    case SW_SHOWMAXIMIZED:
+        m_pWidget->showMaximized();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+        m_pWidget->showMinimized();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        m_pWidget->showNormal();
+        break;
+    default:
+        m_pWidget->show();
+        break;
+    }
+    return bWasVisible;
+}
+
+void CWnd::UpdateWindow() {
+    if (m_pWidget && m_pWidget->isVisible())
+        m_pWidget->repaint();
+}
+
+void CWnd::Invalidate(BOOL) {
+    if (m_pWidget)
+        m_pWidget->update();
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    QWidget* pClient = GetClientWidget();
+    QSize size = pClient ? pClient->size() : QSize();
+    *lpRect = CRect(0, 0, size.width(), size.height());
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const {
+    if (!m_pWidget) {
+        *lpRect = CRect();
+        return;
+    }
+    QRect rc = m_pWidget->frameGeometry();
+    if (m_pWidget->parentWidget())
+        rc.moveTopLeft(m_pWidget->parentWidget()->mapToGlobal(rc.topLeft()));
+    *lpRect = CRect(rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1);
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL) {
+    if (m_pWidget)
+        m_pWidget->setGeometry(x, y, nWidth, nHeight);
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left,
+               lpRect->bottom - lpRect->top, bRepaint);
+}
+
+void CWnd::SetWindowText(LPCSTR lpszString) {
+    if (m_pWidget)
+        m_pWidget->setWindowTitle(CWndBridge::ToQt(lpszString));
+}
+
+void CWnd::GetWindowText(CString& rString) const {
+    rString = m_pWidget ? CString(CWndBridge::FromQt(m_pWidget->windowTitle())) : CString();
+}
+
+int CWnd::GetWindowTextLength() const {
+    CString str;
+    GetWindowText(str);
+    return str.GetLength();
+}
+
+CWnd* CWnd::GetParent() const {
+    for (QWidget* p = m_pWidget ? m_pWidget->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (CWnd* pWnd = FromHandle(reinterpret_cast<HWND>(p)))
+            return pWnd;
+    return nullptr;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const {
+    for (CWnd* pWnd = GetParent(); pWnd; pWnd = pWnd->GetParent())
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(pWnd);
+    return nullptr;
+}
+
+CWnd* CWnd::GetDescendantWindow(UINT nID) const {
+    if (!m_pWidget)
+        return nullptr;
+    for (QWidget* pChild : m_pWidget->findChildren<QWidget*>())
+        if (CWnd* pWnd = FromHandle(reinterpret_cast<HWND>(pChild)); pWnd && pWnd->m_nID == nID)
+            return pWnd;
+    return nullptr;
+}
+
+void CWnd::BringWindowToTop() {
+    if (m_pWidget) {
+        m_pWidget->raise();
+        m_pWidget->activateWindow();
+    }
+}
+
+void CWnd::SetFocus() {
+    if (m_pWidget)
+        m_pWidget->setFocus();
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept) {
+    if (m_pWidget)
+        m_pWidget->setAcceptDrops(bAccept);
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return m_pWidget && m_pWidget->isVisible();
+}
+BOOL CWnd::IsWindowEnabled() const {
+    return m_pWidget && m_pWidget->isEnabled();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    BOOL bWasDisabled = m_pWidget && !m_pWidget->isEnabled();
+    if (m_pWidget)
+        m_pWidget->setEnabled(bEnable);
+    return bWasDisabled;
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_pWidget && m_pWidget->isMinimized();
+}
+BOOL CWnd::IsZoomed() const {
+    return m_pWidget && m_pWidget->isMaximized();
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    if (!m_pWidget)
+        return;
+    CWnd* pOwner = pAlternateOwner ? pAlternateOwner : GetParent();
+    QRect area = pOwner && pOwner->m_pWidget ? pOwner->m_pWidget->frameGeometry()
+                                             : QApplication::primaryScreen()->availableGeometry();
+    QRect rc = m_pWidget->frameGeometry();
+    rc.moveCenter(area.center());
+    m_pWidget->move(rc.topLeft());
+}
+
+UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, void (*)()) {
+    if (!m_pBridge)
+        return 0;
+    m_pBridge->StartTimer(nIDEvent, nElapse);
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT nIDEvent) {
+    return m_pBridge && m_pBridge->StopTimer(nIDEvent);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_pWidget)
+        return FALSE;
+    HWND hWnd = m_hWnd;
+    QTimer::singleShot(0, m_pWidget, [hWnd, message, wParam, lParam] {
+        if (CWnd* pWnd = FromHandle(hWnd))
+            pWnd->SendMessage(message, wParam, lParam);
+    });
+    return TRUE;
+}
+
+BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CurrentMsg saved = m_currentMsg;
+    m_currentMsg = {message, wParam, lParam};
+    LRESULT lResult = 0;
+    if (!OnWndMsg(message, wParam, lParam, &lResult))
+        lResult = DefWindowProc(message, wParam, lParam);
+    m_currentMsg = saved;
+    return lResult;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND) {
+        *pResult = OnCommand(wParam, lParam);
+        return TRUE;
+    }
+    const AFX_MSGMAP_ENTRY* pEntry = FindMessageEntry(message);
+    if (!pEntry)
+        return FALSE;
+    *pResult = pEntry->pfn(this, AFX_MSGCALL{0, 0, wParam, lParam, nullptr});
+    return TRUE;
+}
+
+// WM_COMMAND carries the id in the low word of wParam and the notification
+// code in the high word; lParam is the control's handle for a notification
+// and 0 for a command from a menu or accelerator.
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    UINT nID = LOWORD(static_cast<DWORD>(wParam));
+    int nCode = lParam ? static_cast<int>(HIWORD(static_cast<DWORD>(wParam))) : CN_COMMAND;
+    return OnCmdMsg(nID, nCode, nullptr, nullptr);
+}
+
+void CWnd::NotifyParent(UINT nCode) {
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_COMMAND,
+                             MAKELONG(static_cast<WORD>(m_nID), static_cast<WORD>(nCode)),
+                             reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_CLOSE)
+        DestroyWindow();
+    else if (message == WM_DROPFILES)
+        DragFinish(reinterpret_cast<HDROP>(wParam));
+    return 0;
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT) {
+    return static_cast<int>(Default());
+}
+void CWnd::OnSize(UINT, int, int) {
+    Default();
+}
+void CWnd::OnClose() {
+    Default();
+}
+void CWnd::OnDestroy() {
+    Default();
+}
+void CWnd::OnTimer(UINT) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnDropFiles(HDROP) {
+    Default();
+}
+void CWnd::OnSysColorChange() {
+    Default();
+}
+void CWnd::OnPaint() {
+    Default();
+}

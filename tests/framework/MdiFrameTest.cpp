@@ -1,0 +1,146 @@
+// Document windows in the main window: tiling, cascading, arranging
+// minimized windows, the size types they report, and the menus.
+
+#include "FrameworkFixture.h"
+
+#include "platform/framework/MenuBar.h"
+#include "platform/framework/View.h"
+#include "platform/framework/WndBridge.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+std::vector<UINT> g_sizeTypes;
+
+class CSizeFrame : public CTestFrame {
+    DECLARE_DYNCREATE(CSizeFrame)
+    void OnSize(UINT nType, int cx, int cy) {
+        CMDIChildWnd::OnSize(nType, cx, cy);
+        if (IsWindowVisible())
+            g_sizeTypes.push_back(nType);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CSizeFrame, CTestFrame)
+BEGIN_MESSAGE_MAP(CSizeFrame, CTestFrame)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CFrameWnd* FrameOf(CDocument* pDoc) {
+    POSITION pos = pDoc->GetFirstViewPosition();
+    return pDoc->GetNextView(pos)->GetParentFrame();
+}
+} // namespace
+
+class MdiFrameTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        m_pMainFrame->MoveWindow(0, 0, 800, 600);
+        QApplication::processEvents();
+    }
+    std::vector<QRect> Geometries() {
+        std::vector<QRect> rects;
+        for (CMDIChildWnd* pChild : m_pMainFrame->GetMDIChildren())
+            rects.push_back(pChild->GetWidget()->geometry());
+        return rects;
+    }
+};
+
+TEST_F(MdiFrameTest, tilesShareTheClientAreaWithoutOverlap) {
+    for (int i = 0; i < 3; ++i)
+        m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
+    QRect area = m_pMainFrame->GetMDIClient()->viewport()->rect();
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_HORZ, 0);
+    std::vector<QRect> horz = Geometries();
+    ASSERT_EQ(horz.size(), 3u);
+    for (size_t i = 0; i < horz.size(); ++i) {
+        EXPECT_EQ(horz[i].width(), area.width());
+        if (i > 0)
+            EXPECT_EQ(horz[i].top(), horz[i - 1].bottom() + 1);
+    }
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT, 0);
+    std::vector<QRect> vert = Geometries();
+    for (size_t i = 0; i < vert.size(); ++i) {
+        EXPECT_EQ(vert[i].height(), area.height());
+        if (i > 0)
+            EXPECT_EQ(vert[i].left(), vert[i - 1].right() + 1);
+    }
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE, 0);
+    std::vector<QRect> cascade = Geometries();
+    EXPECT_NE(cascade[0].topLeft(), cascade[1].topLeft());
+    EXPECT_NE(cascade, vert);
+}
+
+TEST_F(MdiFrameTest, arrangeIconsPlacesMinimizedWindowsAlongTheBottom) {
+    CDocument* pFirst = m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
+    CDocument* pSecond = m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
+    m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
+    FrameOf(pFirst)->ShowWindow(SW_MINIMIZE);
+    FrameOf(pSecond)->ShowWindow(SW_MINIMIZE);
+    m_pMainFrame->MDIIconArrange();
+    QRect area = m_pMainFrame->GetMDIClient()->viewport()->rect();
+    QRect first = FrameOf(pFirst)->GetWidget()->geometry();
+    QRect second = FrameOf(pSecond)->GetWidget()->geometry();
+    EXPECT_EQ(first.bottom(), area.bottom());
+    EXPECT_EQ(second.bottom(), area.bottom());
+    EXPECT_EQ(first.left(), 0);
+    EXPECT_EQ(second.left(), first.right() + 1);
+}
+
+TEST_F(MdiFrameTest, documentWindowReportsItsSizeTypes) {
+    auto* pTemplate = new CMultiDocTemplate(2, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CSizeFrame),
+                                            RUNTIME_CLASS(CEditView));
+    m_pApp->AddDocTemplate(pTemplate);
+    CDocument* pDoc = pTemplate->OpenDocumentFile(nullptr);
+    CFrameWnd* pFrame = FrameOf(pDoc);
+    g_sizeTypes.clear();
+    pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_FALSE(g_sizeTypes.empty());
+    EXPECT_EQ(g_sizeTypes.back(), SIZE_MAXIMIZED);
+    pFrame->ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(g_sizeTypes.back(), SIZE_MINIMIZED);
+    pFrame->ShowWindow(SW_RESTORE);
+    EXPECT_EQ(g_sizeTypes.back(), SIZE_RESTORED);
+}
+
+TEST_F(MdiFrameTest, activeDocumentTypeMenuReplacesTheMainMenu) {
+    CMenuBar* pBar = m_pMainFrame->GetMenuBar();
+    EXPECT_EQ(pBar->GetResourceID(), 1u);
+    CDocument* pDoc = m_pApp->m_pBatchTemplate->OpenDocumentFile(nullptr);
+    EXPECT_EQ(pBar->GetResourceID(), 4u);
+    pDoc->OnCloseDocument();
+    EXPECT_EQ(pBar->GetResourceID(), 1u);
+}
+
+TEST_F(MdiFrameTest, windowMenuListsTheOpenDocumentWindows) {
+    m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
+    m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
+    m_pMainFrame->UpdateMenuState();
+    QMenu* pWindow = m_pMainFrame->GetMenuBar()->GetPopups().back();
+    QStringList texts;
+    for (QAction* pAction : pWindow->actions())
+        if (!pAction->isSeparator())
+            texts << pAction->text();
+    EXPECT_EQ(texts,
+              QStringList({"&Cascade", "&Tile Horizontally", "&1 Untitled1", "&2 Untitled2"}));
+    m_pMainFrame->SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD, 0);
+    EXPECT_EQ(m_pMainFrame->GetActiveDocument()->GetTitle(), "Untitled1");
+}
+
+TEST_F(MdiFrameTest, droppedFilesOpenInOrder) {
+    std::string a = WriteFile("a.ini", "A");
+    std::string b = WriteFile("b.txt", "B");
+    HDROP hDrop = AfxMakeDropHandle({a, b});
+    m_pMainFrame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(hDrop), 0);
+    EXPECT_EQ(CountDocuments(), 2);
+    EXPECT_EQ(m_pMainFrame->GetActiveDocument()->GetTitle(), "b.txt");
+}
