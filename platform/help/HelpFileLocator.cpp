@@ -1,0 +1,80 @@
+#include "platform/help/HelpFileLocator.h"
+
+#include "platform/system/DosPath.h"
+#include "platform/system/WindowsDirectory.h"
+
+#include <cstdlib>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<std::string> PathDirectories() {
+    std::vector<std::string> directories;
+    const char* path = std::getenv("PATH");
+    std::string rest = path ? path : "";
+    // An empty entry would mean the current directory, which is no place the
+    // program chose; it is skipped.
+    for (std::size_t start = 0; start <= rest.size();) {
+        const std::size_t end = std::min(rest.find(':', start), rest.size());
+        if (end > start)
+            directories.push_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    return directories;
+}
+
+} // namespace
+
+bool HelpFileLocator::HasDirectory(const std::string& name) {
+    return name.find_first_of("/\\:") != std::string::npos;
+}
+
+std::string HelpFileLocator::Find(const std::string& name, const std::string& requesterDir) {
+    if (name.empty() || name == "." || name == "..")
+        return {};
+    if (HasDirectory(name)) {
+        const std::string path = ResolveDosPath(name.c_str()).str();
+        return IsRegularFile(path) ? path : std::string();
+    }
+    std::vector<std::string> directories;
+    if (!requesterDir.empty())
+        directories.push_back(requesterDir);
+    directories.push_back(GetWindowsDirectory().str());
+    directories.push_back(GetSystemDirectory().str());
+    for (std::string& directory : PathDirectories())
+        directories.push_back(std::move(directory));
+    for (const std::string& directory : directories) {
+        std::string path = FindInDirectory(directory, name);
+        if (!path.empty())
+            return path;
+    }
+    return {};
+}
+
+std::string HelpFileLocator::FindInDirectory(const std::string& directory,
+                                             const std::string& name) {
+    const std::string exact = directory + "/" + name;
+    if (IsRegularFile(exact))
+        return exact;
+    DIR* dir = ::opendir(directory.c_str());
+    if (!dir)
+        return {};
+    std::string found;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) == 0 &&
+            IsRegularFile(directory + "/" + entry->d_name)) {
+            found = directory + "/" + entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
