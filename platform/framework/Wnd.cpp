@@ -27,6 +27,7 @@ std::unordered_map<QWidget*, CWnd*>& HandleMap() {
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+    *m_pAlive = false;
     if (m_pWidget) {
         // A window object destroyed before its window: the window goes with it,
         // without the self-deletion of PostNcDestroy.
@@ -65,7 +66,11 @@ void CWnd::AttachWidget(QWidget* pWidget, UINT nID, DWORD dwStyle) {
 void CWnd::DetachWidget() {
     if (!m_pWidget)
         return;
-    m_pBridge.reset();
+    // The bridge may be inside one of its own event handlers: it stops
+    // delivering now and goes once the handlers have returned.
+    m_pWidget->removeEventFilter(m_pBridge.get());
+    m_pBridge->StopAllTimers();
+    m_pBridge.release()->deleteLater();
     HandleMap().erase(m_pWidget);
     m_pWidget = nullptr;
     m_hWnd = nullptr;
@@ -316,12 +321,15 @@ BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHand
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A handler may destroy the window object (closing deletes a frame).
+    std::shared_ptr<bool> pAlive = m_pAlive;
     CurrentMsg saved = m_currentMsg;
     m_currentMsg = {message, wParam, lParam};
     LRESULT lResult = 0;
-    if (!OnWndMsg(message, wParam, lParam, &lResult))
+    if (!OnWndMsg(message, wParam, lParam, &lResult) && *pAlive)
         lResult = DefWindowProc(message, wParam, lParam);
-    m_currentMsg = saved;
+    if (*pAlive)
+        m_currentMsg = saved;
     return lResult;
 }
 

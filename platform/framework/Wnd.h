@@ -117,6 +117,7 @@ private:
     void InstallBridge();
     std::unique_ptr<CWndBridge> m_pBridge;
     BOOL m_bCreateFailed = FALSE;
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     // The message being handled, for Default().
     struct CurrentMsg {
         UINT message = 0;
