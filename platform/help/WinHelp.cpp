@@ -7,8 +7,11 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -90,20 +93,38 @@ bool MakeRequest(HWND hWndMain, LPCSTR lpszHelpFile, UINT uCommand, DWORD dwData
     return true;
 }
 
+// A detached process is no child of ours: once ended it may stay a zombie
+// until the system reaps it.
+bool HasEnded(qint64 pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return true;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');
+    return end != std::string::npos && line.compare(end, 3, ") Z") == 0;
+}
+
 // The new viewer carries out the first request itself, so it is delivered
-// however long the viewer takes to start.
+// however long the viewer takes to start; only a viewer that ends before it
+// takes requests (it could not start) has failed.
 BOOL StartViewer(const std::string& line) {
     const std::string viewer = FindViewer(ExecutableDirectory());
-    if (viewer.empty())
-        return FALSE;
-    if (!QProcess::startDetached(QString::fromStdString(viewer),
+    qint64 pid = 0;
+    if (viewer.empty() ||
+        !QProcess::startDetached(QString::fromStdString(viewer),
                                  {QStringLiteral("--request"), QString::fromStdString(line)},
-                                 QStringLiteral("/")))
+                                 QStringLiteral("/"), &pid))
         return FALSE;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < kStartWaitMs && !HelpChannel::IsAnswering(50))
+    while (timer.elapsed() < kStartWaitMs) {
+        if (HelpChannel::IsAnswering(50))
+            return TRUE;
+        if (HasEnded(pid))
+            return FALSE;
         QThread::msleep(20);
+    }
     return TRUE;
 }
 

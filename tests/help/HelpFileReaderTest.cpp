@@ -104,6 +104,7 @@ struct MalformedCase {
     const char* name;
     std::string text;
     const char* error;
+    friend void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HelpFileReaderRejects : public ::testing::TestWithParam<MalformedCase> {};

@@ -160,6 +160,16 @@ TEST_F(WinHelpTest, refusesBadRequestsAndStartsNothingToQuit) {
     EXPECT_FALSE(HelpChannel::IsAnswering(200));
 }
 
+TEST_F(WinHelpTest, failsWhenTheViewerCannotStart) {
+    const std::string fakeDir = m_root + "/fake";
+    WriteFile(fakeDir + "/vellum-help", "#!/bin/sh\nexit 1\n");
+    std::filesystem::permissions(fakeDir + "/vellum-help", std::filesystem::perms::owner_all);
+    ::setenv("PATH", (fakeDir + ":" + m_oldPath).c_str(), 1);
+    EXPECT_FALSE(WinHelp(kMainWindow, "vellum.hlp", HELP_CONTEXT, 103));
+    ::setenv("PATH", m_root.c_str(), 1);
+    EXPECT_FALSE(WinHelp(kMainWindow, "vellum.hlp", HELP_CONTEXT, 103));
+}
+
 TEST(HelpChannel, refusesADirectoryThatOthersCanEnter) {
     char pattern[] = "/tmp/vellum-help-run-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
