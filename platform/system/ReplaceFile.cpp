@@ -59,6 +59,10 @@ int CheckTarget(const std::string& target, mode_t* pMode) {
     }
     if (S_ISDIR(st.st_mode))
         return EISDIR;
+    // Renaming over a device, a pipe or a socket would put a plain file in
+    // its place, so only regular files are replaced.
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
     if (::access(target.c_str(), W_OK) != 0)
         return errno;
     *pMode = st.st_mode & 07777;

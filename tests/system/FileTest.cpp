@@ -218,6 +218,19 @@ TEST_F(ReplaceFileTest, refusesADirectoryOrAMissingFolder) {
     }
 }
 
+// Renaming over a device would replace it with a plain file, as root too.
+TEST_F(ReplaceFileTest, refusesADeviceAndLeavesItADevice) {
+    std::string link = m_root + "/null-link";
+    fs::create_symlink("/dev/null", link);
+    for (const std::string& path : {std::string("/dev/null"), link}) {
+        CReplaceFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(path.c_str(), &error)) << path;
+        EXPECT_EQ(error.m_cause, CFileException::generic) << path;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST_F(ReplaceFileTest, aFullDiskThrowsDiskFullAndKeepsTheOldFile) {
     std::string disk = m_root + "/disk";
     fs::create_directory(disk);
