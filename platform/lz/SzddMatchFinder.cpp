@@ -30,7 +30,7 @@ void SzddMatchFinder::Insert(std::size_t v) {
 
 SzddMatchFinder::Match SzddMatchFinder::Longest(std::size_t v) const {
     Match best;
-    const std::size_t nMax = std::min<std::size_t>(SzddDecoder::kMaxMatch, m_nEnd - v);
+    const std::size_t nMax = std::min<std::size_t>(kMaxLength, m_nEnd - v);
     if (nMax < SzddDecoder::kMinMatch)
         return best;
     std::int64_t c = m_head[Hash(v)];
@@ -58,9 +58,9 @@ SzddMatchFinder::Match SzddMatchFinder::Longest(std::size_t v) const {
 }
 
 std::vector<SzddMatchFinder::Match> SzddMatchFinder::FindAll() {
-    // All the initial spaces read alike, so the last eighteen of them offer
-    // every match that the others could.
-    for (std::size_t v = kPrefix - SzddDecoder::kMaxMatch; v < kPrefix; ++v)
+    // All the initial spaces read alike, so the last few of them offer every
+    // match that the others could.
+    for (std::size_t v = kPrefix - kMaxLength; v < kPrefix; ++v)
         Insert(v);
     std::vector<Match> matches(m_nEnd - kPrefix);
     for (std::size_t v = kPrefix; v < m_nEnd; ++v) {

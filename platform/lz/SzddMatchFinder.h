@@ -1,8 +1,12 @@
 #pragma once
 // Finds, for every position of the data to compress, the longest earlier
 // string that an LZSS match can name: within the last 4095 bytes, or among the
-// spaces the window starts with, 3 to 18 bytes long. It keeps hash chains of
+// spaces the window starts with, 3 to 16 bytes long. It keeps hash chains of
 // three-byte strings over a ring of 4096 positions.
+//
+// The format allows matches of 17 and 18 bytes, but 7-Zip's reader fails on
+// them and the mscompress tools never write them, so the files we make keep
+// to 16 and stay readable everywhere; the cost is a fraction of a percent.
 
 #include "platform/system/WinTypes.h"
 
@@ -12,6 +16,8 @@
 
 class SzddMatchFinder {
 public:
+    static constexpr unsigned kMaxLength = 16;
+
     struct Match {
         BYTE nLength = 0; // 0 when no match of at least three bytes exists
         WORD nWindowPos = 0;

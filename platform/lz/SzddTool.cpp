@@ -17,8 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,15 +37,23 @@ int Usage() {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bytes.clear();
+    BYTE chunk[64 * 1024];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    const bool bOk = !std::ferror(f);
+    std::fclose(f);
+    return bOk;
 }
 
 // Writes the bytes to a temporary file in the target's directory and renames
 // it over the target. The file gets the permissions a newly created one would.
+// A failed run leaves the target as it was; the data is not synced to disk,
+// since the tool's outputs are build products that can be made again.
 bool WriteReplacing(const std::string& target, const std::vector<BYTE>& bytes) {
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
@@ -58,7 +64,7 @@ bool WriteReplacing(const std::string& target, const std::vector<BYTE>& bytes) {
     FILE* f = ::fdopen(fd, "wb");
     bool bOk = f && ::fchmod(fd, 0666 & ~mask) == 0;
     bOk = bOk && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    bOk = bOk && std::fflush(f) == 0 && ::fsync(fd) == 0;
+    bOk = bOk && std::fflush(f) == 0;
     bOk = (f ? std::fclose(f) == 0 : ::close(fd) == 0) && bOk;
     bOk = bOk && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!bOk) {

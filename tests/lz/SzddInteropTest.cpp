@@ -50,6 +50,21 @@ TEST_P(SzddInterop, msexpandRestoresWhatWeCompress) {
     EXPECT_EQ(Msexpand(file), original);
 }
 
+// 7-Zip's reader is a third, independent one; it is not among the tools the
+// build requires, so the check is skipped where it is not installed.
+TEST_P(SzddInterop, sevenZipRestoresWhatWeCompress) {
+    if (lztest::Run("command -v 7zz >/dev/null") != 0)
+        GTEST_SKIP() << "7zz (Debian package 7zip) is not installed";
+    const Bytes& original = GetParam().data;
+    Bytes file;
+    ASSERT_TRUE(SzddCompressor::Compress(original.data(), original.size(), 'n', file));
+    lztest::WriteFile(m_dir.Path() / "ours.bi_", file);
+    const std::string dir = "'" + m_dir.Path().string() + "/";
+    ASSERT_EQ(
+        lztest::Run("7zz e -tMsLZ -so " + dir + "ours.bi_' > " + dir + "back.bin' 2>/dev/null"), 0);
+    EXPECT_EQ(lztest::ReadFile(m_dir.Path() / "back.bin"), original);
+}
+
 class SzddInteropFromMscompress : public SzddInterop {};
 
 TEST_P(SzddInteropFromMscompress, weRestoreWhatMscompressCompresses) {
