@@ -1,6 +1,7 @@
 // The program's entry: the Qt application, the command line, and the
 // application object's start-up, message loop and exit in the old order.
 
+#include "platform/framework/TerminationSignal.h"
 #include "platform/framework/WinApp.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
         pApp->SetExeName(strExe.c_str());
     }
     pApp->m_nCmdShow = SW_SHOWNORMAL;
+    // Installed first, so that a request during start-up waits for the loop.
+    AfxCloseMainWindowOnTermination();
     if (!pApp->InitApplication())
         return 0;
     int nExitCode = 0;

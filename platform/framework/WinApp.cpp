@@ -13,6 +13,7 @@
 #include "platform/ole/OleInit.h"
 #include "platform/system/DosPath.h"
 #include "platform/system/PrivateProfile.h"
+#include "platform/system/StringTable.h"
 
 #include <QApplication>
 
@@ -37,8 +38,13 @@ constexpr char kPreviewPagesEntry[] = "PreviewPages";
 CWinApp* AfxGetApp() {
     return g_pApp;
 }
+// The application's title: the name it was given, else the framework's
+// title string of the program's string table.
 LPCSTR AfxGetAppName() {
-    return g_pApp && g_pApp->m_pszAppName ? g_pApp->m_pszAppName : "";
+    if (g_pApp && g_pApp->m_pszAppName)
+        return g_pApp->m_pszAppName;
+    const char* pszTitle = AfxFindString(AFX_IDS_APP_TITLE);
+    return pszTitle ? pszTitle : "";
 }
 CWnd* AfxGetMainWnd() {
     return g_pApp ? g_pApp->m_pMainWnd : nullptr;
