@@ -9,6 +9,8 @@
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MDIFrameWnd.h"
 
+#include <filesystem>
+
 namespace {
 
 class SettingsTest : public AppTest {};
@@ -33,6 +35,13 @@ TEST_F(SettingsTest, exitWritesPageSetupViewSettingsShowStateThenRecentFiles) {
 
     m_bExited = true;
     MainFrame()->SendMessage(WM_CLOSE);
+}
+
+TEST_F(SettingsTest, aRunThatChangesNothingCreatesNoProfile) {
+    WriteFile(m_windir + "/win.ini", "[windows]\r\n");
+    Start("/NO");
+    Exit();
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
 }
 
 TEST_F(SettingsTest, aRestoredDocumentWindowOpensNormalInTheNextRun) {
