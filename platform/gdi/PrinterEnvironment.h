@@ -1,0 +1,12 @@
+#pragma once
+// The environment settings that stand in for printers that are missing or
+// failing, and the folder the built-in PDF printer writes to.
+
+#include "platform/system/CString.h"
+
+// VELLUM_PRINTER: "none", "broken", "pdf", a printer's name, or empty.
+CString AfxPrinterEnvironment();
+bool AfxNoPrinterInEnvironment();
+bool AfxBrokenPrinterInEnvironment();
+// VELLUM_PDF_DIR, else the user's documents folder.
+CString AfxPdfDirectory();
