@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -163,4 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"Times New Roman", 0, "Liberation Serif", false},
                       FaceCase{"DejaVu Serif", 0, "DejaVu Serif", false},
                       FaceCase{"", FIXED_PITCH | FF_MODERN, "Liberation Mono", false},
-                      FaceCase{"No Such Face", FF_ROMAN, "Liberation Serif", false}));
+                      FaceCase{"No Such Face", FF_ROMAN, "Liberation Serif", false}),
+    [](const ::testing::TestParamInfo<FaceCase>& info) {
+        std::string name = std::to_string(info.index) + "_" + info.param.pszFace;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });

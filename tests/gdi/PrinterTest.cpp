@@ -207,4 +207,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, PrinterFailureTest,
                          ::testing::Values(FailureCase{"none", false, false},
                                            FailureCase{"broken", true, false},
                                            FailureCase{"No Such Printer", false, true},
-                                           FailureCase{"pdf", true, true}));
+                                           FailureCase{"pdf", true, true}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             std::string name = info.param.pszSetting;
+                             for (char& ch : name)
+                                 if (ch == ' ')
+                                     ch = '_';
+                             return name;
+                         });
