@@ -3,6 +3,7 @@
 #include "platform/framework/WinApp.h"
 #include "platform/framework/Wnd.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -24,7 +25,9 @@ void OnTerminationSignal(int nSignal) {
 void AfxCloseMainWindowOnTermination() {
     if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    auto* pNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read);
+    // Owned by the Qt application, so that it goes when the program ends.
+    auto* pNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read,
+                                          QCoreApplication::instance());
     QObject::connect(pNotifier, &QSocketNotifier::activated, [] {
         char bytes[16];
         while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
