@@ -1,0 +1,25 @@
+#pragma once
+// The installation's own state and steps: the directory the user accepted,
+// and the installing of one file of the file table.
+
+#include "platform/system/CString.h"
+
+// The installation directory as accepted in the path dialog; empty until then.
+extern CString g_strInstallDir;
+
+// The destination of an installed file: the directory exactly as entered,
+// a backslash, and the installed name. Nothing is normalised.
+CString InstallPath(LPCSTR lpszDir, LPCSTR lpszInstalledName);
+
+// Expands the compressed file (a bare name, looked for as the platform looks
+// for files) into the directory under its installed name, replacing a file
+// installed before. A file that cannot be opened, created or expanded is
+// skipped, and nothing is reported; a file installed before stays as it was.
+void InstallFile(LPCSTR lpszCompressedName, LPCSTR lpszInstalledName, LPCSTR lpszDir);
+
+// Installs the pair of the file table whose compressed name has that string id.
+void InstallPair(UINT nIDCompressedName, LPCSTR lpszDir);
+
+// Creates one directory (never its parents); FALSE when it cannot be made,
+// which is also the answer for a directory that exists already.
+BOOL MakeOneDirectory(LPCSTR lpszDir);

@@ -1,0 +1,8 @@
+#pragma once
+// The installer's resources by number, handed to the framework at start-up.
+
+#include "platform/framework/ResourceTypes.h"
+
+#include <span>
+
+std::span<const StringResource> SetupStrings();
