@@ -51,6 +51,13 @@ constexpr UINT ID_PREV_PANE = 0xE151; // 57681
 constexpr UINT ID_VIEW_TOOLBAR = 0xE800;    // 59392
 constexpr UINT ID_VIEW_STATUS_BAR = 0xE801; // 59393
 
+// Status-bar panes: a pane without a text of its own, and the keyboard
+// indicators, whose strings ("CAP", "NUM", "SCRL") have these ids.
+constexpr UINT ID_SEPARATOR = 0;
+constexpr UINT ID_INDICATOR_CAPS = 0xE701;
+constexpr UINT ID_INDICATOR_NUM = 0xE702;
+constexpr UINT ID_INDICATOR_SCRL = 0xE703;
+
 // Child-window ids.
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;

@@ -1,5 +1,7 @@
 #include "platform/framework/CmdTarget.h"
 
+#include "platform/framework/CmdUI.h"
+
 #include <QApplication>
 #include <QCursor>
 
@@ -32,7 +34,14 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
                 return TRUE;
             }
             AFX_MSGCALL call{nID, nCode, 0, 0, pExtra};
-            return pEntry->pfn(this, call) != 0;
+            BOOL bHandled = pEntry->pfn(this, call) != 0;
+            // An update handler may pass the item on to the next target of the route.
+            if (auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+                nCode == CN_UPDATE_COMMAND_UI && pCmdUI && pCmdUI->m_bContinueRouting) {
+                pCmdUI->m_bContinueRouting = FALSE;
+                return FALSE;
+            }
+            return bHandled;
         }
     }
     return FALSE;

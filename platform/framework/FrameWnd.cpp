@@ -2,17 +2,23 @@
 
 #include "platform/framework/AccelTable.h"
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/CmdUI.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/KeyboardState.h"
 #include "platform/framework/MenuBar.h"
+#include "platform/framework/StatusBar.h"
 #include "platform/framework/View.h"
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WndBridge.h"
+#ifdef VELLUM_HAVE_HELPCLIENT
+#include "platform/help/WinHelp.h"
+#endif
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -24,6 +30,13 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_DROPFILES()
 ON_WM_SYSCOLORCHANGE()
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(0, 0, 0, 0);
@@ -43,10 +56,6 @@ QWidget* CFrameWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& cs)
     auto* pLayout = new QVBoxLayout(m_pClientWidget);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pMainWindow->setCentralWidget(m_pClientWidget);
-    // The message pane; the status bar of a program may take its place later.
-    auto* pStatus = new QStatusBar(m_pMainWindow);
-    pStatus->setObjectName("AfxMessagePane");
-    m_pMainWindow->setStatusBar(pStatus);
     if (cs.cx <= 0)
         m_pMainWindow->resize(640, 480);
     return m_pMainWindow;
@@ -194,12 +203,67 @@ void CFrameWnd::UpdateFrameTitleForDocument(LPCSTR lpszDocName) {
     SetWindowText(strText);
 }
 
+// The message goes to the first pane of the frame's status bar, if it has one.
 void CFrameWnd::SetMessageText(LPCSTR lpszText) {
     m_strMessageText = lpszText;
-    if (m_pMainWindow) {
-        if (auto* pPane = m_pMainWindow->findChild<QStatusBar*>("AfxMessagePane"))
-            pPane->showMessage(CWndBridge::ToQt(lpszText));
+    CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR);
+    if (pBar && pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)))
+        static_cast<CStatusBar*>(pBar)->SetPaneText(0, lpszText);
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
+    if (!m_pClientWidget)
+        return nullptr;
+    for (QWidget* pChild : m_pClientWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (CWnd* pWnd = FromHandle(reinterpret_cast<HWND>(pChild));
+            pWnd && pWnd->GetDlgCtrlID() == nID && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)))
+            return static_cast<CControlBar*>(pWnd);
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
+    pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    RecalcLayout();
+}
+
+void CFrameWnd::DockBarWidget(QWidget* pBarWidget, BOOL bTop) {
+    auto* pLayout = static_cast<QBoxLayout*>(m_pClientWidget->layout());
+    // Bars touch the client area, as the edges of the old windows did.
+    pLayout->setSpacing(0);
+    pBarWidget->setProperty("afxBarTop", static_cast<bool>(bTop));
+    if (!bTop) {
+        pLayout->addWidget(pBarWidget);
+        return;
     }
+    int nIndex = 0;
+    while (nIndex < pLayout->count() && pLayout->itemAt(nIndex)->widget() &&
+           pLayout->itemAt(nIndex)->widget()->property("afxBarTop").toBool())
+        ++nIndex;
+    pLayout->insertWidget(nIndex, pBarWidget);
+}
+
+BOOL CFrameWnd::OnBarCheck(UINT nID) {
+    CControlBar* pBar = GetControlBar(nID);
+    if (!pBar)
+        return FALSE;
+    ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+    return TRUE;
+}
+
+// A frame without the bar leaves the item to the next frame on the route.
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+    if (CControlBar* pBar = GetControlBar(pCmdUI->m_nID)) {
+        pCmdUI->SetCheck(pBar->IsVisible());
+        return;
+    }
+    pCmdUI->m_bContinueRouting = TRUE;
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
+    int nVirtKey = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                   : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                       : VK_SCROLL;
+    pCmdUI->Enable(GetKeyState(nVirtKey) & 1);
 }
 
 void CFrameWnd::SetMessageText(UINT nID) {
@@ -278,6 +342,11 @@ void CFrameWnd::OnClose() {
 void CFrameWnd::OnDestroy() {
     if (m_pViewActive)
         SetActiveView(nullptr, FALSE);
+#ifdef VELLUM_HAVE_HELPCLIENT
+    // The help program no longer serves a program whose main window is gone.
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd == this)
+        WinHelp(m_hWnd, nullptr, HELP_QUIT, 0);
+#endif
     Default();
 }
 

@@ -10,6 +10,7 @@ class CView;
 class CDocument;
 class CMenuBar;
 class CAccelTable;
+class CControlBar;
 class QMainWindow;
 
 class CFrameWnd : public CWnd {
@@ -46,6 +47,13 @@ public:
     const CString& GetMessageText() const { return m_strMessageText; }
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
 
+    // The bars along the frame's edges (toolbar, status bar) by their child-window id.
+    CControlBar* GetControlBar(UINT nID) const;
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // Places a bar's widget in the frame's layout: top bars above the client
+    // area in the order they were made, bottom bars below it.
+    void DockBarWidget(QWidget* pBarWidget, BOOL bTop);
+
     // The command route from this frame; see the definition.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -75,6 +83,11 @@ protected:
     void OnDropFiles(HDROP hDropInfo);
     void OnSysColorChange();
     void PostNcDestroy() override;
+    // View, Toolbar and View, Status Bar: show or hide the bar, checked while it shows.
+    BOOL OnBarCheck(UINT nID);
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    // The status bar's CAP, NUM and SCRL show while their keys are on.
+    void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 

@@ -2,6 +2,8 @@
 
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/WndBridge.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/FontRealizer.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -156,8 +158,14 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         m_pWidget->showMinimized();
         break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE:
         m_pWidget->showNormal();
+        break;
+    case SW_RESTORE:
+        // A window minimized from maximized comes back maximized.
+        if (m_pWidget->isMinimized() && m_pWidget->isMaximized())
+            m_pWidget->showMaximized();
+        else
+            m_pWidget->showNormal();
         break;
     default:
         m_pWidget->show();
@@ -206,6 +214,16 @@ void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
 void CWnd::SetWindowText(LPCSTR lpszString) {
     if (m_pWidget)
         m_pWidget->setWindowTitle(CWndBridge::ToQt(lpszString));
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
+    m_pFont = pFont;
+    LOGFONT lf;
+    if (!m_pWidget || !pFont || !pFont->GetLogFont(&lf))
+        return;
+    m_pWidget->setFont(AfxScreenFont(lf));
+    if (bRedraw)
+        m_pWidget->update();
 }
 
 void CWnd::GetWindowText(CString& rString) const {
@@ -275,8 +293,48 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 BOOL CWnd::IsIconic() const {
     return m_pWidget && m_pWidget->isMinimized();
 }
+// A minimized window is not zoomed, even when it restores to maximized.
 BOOL CWnd::IsZoomed() const {
-    return m_pWidget && m_pWidget->isMaximized();
+    return m_pWidget && m_pWidget->isMaximized() && !m_pWidget->isMinimized();
+}
+
+// Positions are those of the widget without the window manager's frame, so
+// that a placement read and applied again puts the window back exactly.
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
+    if (!m_pWidget)
+        return FALSE;
+    QRect rc = m_pWidget->isWindow() ? m_pWidget->normalGeometry() : m_pWidget->geometry();
+    if (rc.isEmpty())
+        rc = m_pWidget->geometry();
+    lpwndpl->length = sizeof(WINDOWPLACEMENT);
+    lpwndpl->flags =
+        m_pWidget->isMinimized() && m_pWidget->isMaximized() ? WPF_RESTORETOMAXIMIZED : 0;
+    lpwndpl->showCmd = IsIconic()   ? SW_SHOWMINIMIZED
+                       : IsZoomed() ? SW_SHOWMAXIMIZED
+                                    : SW_SHOWNORMAL;
+    // Minimized windows have no icon position here, and maximized ones take
+    // the whole screen: neither position was set.
+    lpwndpl->ptMinPosition = POINT{-1, -1};
+    lpwndpl->ptMaxPosition = POINT{-1, -1};
+    lpwndpl->rcNormalPosition = CRect(rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1);
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
+    if (!m_pWidget)
+        return FALSE;
+    const RECT& rc = lpwndpl->rcNormalPosition;
+    if (IsZoomed() || IsIconic())
+        m_pWidget->showNormal();
+    m_pWidget->setGeometry(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    bool bMinimized = lpwndpl->showCmd == SW_SHOWMINIMIZED || lpwndpl->showCmd == SW_MINIMIZE;
+    if (bMinimized && (lpwndpl->flags & WPF_RESTORETOMAXIMIZED)) {
+        m_pWidget->setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+        m_pWidget->show();
+        return TRUE;
+    }
+    ShowWindow(lpwndpl->showCmd);
+    return TRUE;
 }
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {

@@ -13,12 +13,30 @@
 #include <memory>
 
 class QWidget;
+class CFont;
 class CFrameWnd;
 struct CCreateContext;
 class CWndBridge;
 
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
+
+// A top-level window's placement in the 16-bit layout: eleven words. The
+// normal position is the window's rectangle when it is neither minimized nor
+// maximized, in screen coordinates, up to but not including right and bottom.
+struct WINDOWPLACEMENT {
+    UINT length = 0;
+    UINT flags = 0;
+    UINT showCmd = 0;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+static_assert(sizeof(WINDOWPLACEMENT) == 22);
+using LPWINDOWPLACEMENT = WINDOWPLACEMENT*;
+
+constexpr UINT WPF_SETMINPOSITION = 0x0001;
+constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -46,6 +64,10 @@ public:
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
     void SetWindowText(LPCSTR lpszString);
+    // The font the window draws its text in, as the screen realises it; the
+    // window does not own it.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const { return m_pFont; }
     void GetWindowText(CString& rString) const;
     int GetWindowTextLength() const;
     CWnd* GetParent() const;
@@ -59,6 +81,11 @@ public:
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsIconic() const;
     BOOL IsZoomed() const;
+    // The placement of a top-level window; FALSE for a window that is gone.
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    // Moves the window to the record's normal position and shows it with its
+    // show command; a minimized window with WPF_RESTORETOMAXIMIZED restores maximized.
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     UINT GetDlgCtrlID() const { return m_nID; }
     DWORD GetStyle() const { return m_dwStyle; }
@@ -111,6 +138,7 @@ protected:
     QWidget* m_pWidget = nullptr;
     UINT m_nID = 0;
     DWORD m_dwStyle = 0;
+    CFont* m_pFont = nullptr;
 
 private:
     friend class CWndBridge;
