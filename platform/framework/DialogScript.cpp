@@ -29,6 +29,10 @@ void CDialogScript::AnswerDialog(int nResult) {
     m_dialogAnswers.push_back(nResult);
 }
 
+void CDialogScript::ActInDialog(Step step) {
+    m_steps.push_back(std::move(step));
+}
+
 std::vector<CString> CDialogScript::GetMessages() const {
     std::vector<CString> messages;
     for (const Shown& shown : m_shown)
@@ -38,7 +42,8 @@ std::vector<CString> CDialogScript::GetMessages() const {
 }
 
 BOOL CDialogScript::HasUnusedAnswers() const {
-    return !m_messageBoxAnswers.empty() || !m_fileAnswers.empty() || !m_dialogAnswers.empty();
+    return !m_messageBoxAnswers.empty() || !m_fileAnswers.empty() || !m_dialogAnswers.empty() ||
+           !m_steps.empty();
 }
 
 // A dialog nobody answers would wait forever in a test: the program ends
@@ -74,4 +79,14 @@ int CDialogScript::TakeDialogAnswer(const Shown& shown) {
     int nResult = m_dialogAnswers.front();
     m_dialogAnswers.pop_front();
     return nResult;
+}
+
+CDialogScript::Step CDialogScript::TakeDialogStep(const Shown& shown, BOOL bFirst) {
+    if (bFirst)
+        m_shown.push_back(shown);
+    if (m_steps.empty())
+        FailUnanswered(shown);
+    Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    return step;
 }

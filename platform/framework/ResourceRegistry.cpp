@@ -29,3 +29,11 @@ const AcceleratorTableResource* AfxFindAccelerators(UINT nID) {
                 return &table;
     return nullptr;
 }
+
+const DialogResource* AfxFindDialog(UINT nID) {
+    for (const auto& set : Sets())
+        for (const auto& dialog : set.dialogs)
+            if (dialog.nID == nID)
+                return &dialog;
+    return nullptr;
+}

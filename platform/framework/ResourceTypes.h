@@ -3,6 +3,7 @@
 // tables, by number) to the framework. They are plain data, written in the
 // program's resources folder and registered once at start-up.
 
+#include "platform/framework/DialogTemplate.h"
 #include "platform/system/StringTable.h"
 #include "platform/system/WinTypes.h"
 
@@ -67,14 +68,16 @@ struct AcceleratorTableResource {
     std::span<const AccelResource> entries;
 };
 
-// The program's resources; the framework finds menus, accelerator tables and
-// strings by number in every set registered.
+// The program's resources; the framework finds menus, accelerator tables,
+// dialog templates and strings by number in every set registered.
 struct ResourceSet {
     std::span<const StringResource> strings;
     std::span<const MenuResource> menus;
     std::span<const AcceleratorTableResource> accelerators;
+    std::span<const DialogResource> dialogs = {};
 };
 
 void AfxRegisterResources(const ResourceSet& resources);
 const MenuResource* AfxFindMenu(UINT nID);
 const AcceleratorTableResource* AfxFindAccelerators(UINT nID);
+const DialogResource* AfxFindDialog(UINT nID);

@@ -25,6 +25,7 @@ enum : UINT {
     WM_CLOSE = 0x0010,
     WM_SYSCOLORCHANGE = 0x0015,
     WM_NCDESTROY = 0x0082,
+    WM_INITDIALOG = 0x0110,
     WM_COMMAND = 0x0111,
     WM_TIMER = 0x0113,
     WM_INITMENUPOPUP = 0x0117,
@@ -37,6 +38,7 @@ enum : UINT {
 
 // Notification codes carried by WM_COMMAND from child controls.
 enum : UINT {
+    BN_CLICKED = 0,
     EN_SETFOCUS = 0x0100,
     EN_KILLFOCUS = 0x0200,
     EN_CHANGE = 0x0300,
@@ -70,6 +72,17 @@ constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+// SetWindowPos flags.
+enum : UINT {
+    SWP_NOSIZE = 0x0001,
+    SWP_NOMOVE = 0x0002,
+    SWP_NOZORDER = 0x0004,
+    SWP_NOREDRAW = 0x0008,
+    SWP_NOACTIVATE = 0x0010,
+    SWP_SHOWWINDOW = 0x0040,
+    SWP_HIDEWINDOW = 0x0080,
+};
 
 // Frame styles of the framework: the caption shows the active document's title.
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;

@@ -1,5 +1,6 @@
 #include "platform/framework/Wnd.h"
 
+#include "platform/framework/ControlText.h"
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/WndBridge.h"
 #include "platform/gdi/Font.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -195,8 +197,9 @@ void CWnd::GetWindowRect(LPRECT lpRect) const {
         *lpRect = CRect();
         return;
     }
+    // A window's frame is placed on the screen already, a child's in its parent.
     QRect rc = m_pWidget->frameGeometry();
-    if (m_pWidget->parentWidget())
+    if (!m_pWidget->isWindow() && m_pWidget->parentWidget())
         rc.moveTopLeft(m_pWidget->parentWidget()->mapToGlobal(rc.topLeft()));
     *lpRect = CRect(rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1);
 }
@@ -213,7 +216,7 @@ void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
 
 void CWnd::SetWindowText(LPCSTR lpszString) {
     if (m_pWidget)
-        m_pWidget->setWindowTitle(CWndBridge::ToQt(lpszString));
+        AfxSetWidgetText(m_pWidget, CWndBridge::ToQt(lpszString));
 }
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
@@ -227,7 +230,7 @@ void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
 }
 
 void CWnd::GetWindowText(CString& rString) const {
-    rString = m_pWidget ? CString(CWndBridge::FromQt(m_pWidget->windowTitle())) : CString();
+    rString = m_pWidget ? CString(CWndBridge::FromQt(AfxGetWidgetText(m_pWidget))) : CString();
 }
 
 int CWnd::GetWindowTextLength() const {
@@ -341,11 +344,94 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     if (!m_pWidget)
         return;
     CWnd* pOwner = pAlternateOwner ? pAlternateOwner : GetParent();
-    QRect area = pOwner && pOwner->m_pWidget ? pOwner->m_pWidget->frameGeometry()
-                                             : QApplication::primaryScreen()->availableGeometry();
+    QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QRect area = pOwner && pOwner->m_pWidget ? pOwner->m_pWidget->frameGeometry() : screen;
+    if (pOwner && pOwner->m_pWidget && !pOwner->m_pWidget->isWindow())
+        area.moveTopLeft(pOwner->m_pWidget->parentWidget()->mapToGlobal(area.topLeft()));
     QRect rc = m_pWidget->frameGeometry();
     rc.moveCenter(area.center());
+    if (m_pWidget->isWindow()) {
+        // A window that would stick out of the screen is moved back inside,
+        // its top-left corner last so that the caption stays reachable.
+        rc.moveRight(std::min(rc.right(), screen.right()));
+        rc.moveBottom(std::min(rc.bottom(), screen.bottom()));
+        rc.moveLeft(std::max(rc.left(), screen.left()));
+        rc.moveTop(std::max(rc.top(), screen.top()));
+        // The frame's place is set through the client area's, which every
+        // platform honours exactly.
+        QPoint client =
+            rc.topLeft() + (m_pWidget->geometry().topLeft() - m_pWidget->frameGeometry().topLeft());
+        m_pWidget->setGeometry(QRect(client, m_pWidget->size()));
+        return;
+    } else if (QWidget* pParent = m_pWidget->parentWidget()) {
+        rc.moveTopLeft(pParent->mapFromGlobal(rc.topLeft()));
+    }
     m_pWidget->move(rc.topLeft());
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
+    if (!m_pWidget)
+        return FALSE;
+    if (!(nFlags & SWP_NOMOVE))
+        m_pWidget->move(x, y);
+    if (!(nFlags & SWP_NOSIZE))
+        m_pWidget->resize(cx, cy);
+    if (!(nFlags & SWP_NOZORDER) && pWndInsertAfter && pWndInsertAfter->m_pWidget)
+        m_pWidget->stackUnder(pWndInsertAfter->m_pWidget);
+    if (nFlags & SWP_SHOWWINDOW)
+        m_pWidget->show();
+    if (nFlags & SWP_HIDEWINDOW)
+        m_pWidget->hide();
+    if ((nFlags & SWP_SHOWWINDOW) && !(nFlags & SWP_NOACTIVATE))
+        m_pWidget->activateWindow();
+    return TRUE;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    if (!m_pWidget)
+        return nullptr;
+    // Only the direct children are the dialog's controls.
+    for (QWidget* pChild : m_pWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (CWnd* pWnd = FromHandle(reinterpret_cast<HWND>(pChild));
+            pWnd && pWnd->m_nID == static_cast<UINT>(nID))
+            return pWnd;
+    return nullptr;
+}
+
+void CWnd::SetDlgItemText(int nID, LPCSTR lpszString) {
+    if (CWnd* pWnd = GetDlgItem(nID))
+        pWnd->SetWindowText(lpszString);
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const {
+    rString.Empty();
+    if (CWnd* pWnd = GetDlgItem(nID))
+        pWnd->GetWindowText(rString);
+    return rString.GetLength();
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+    CWnd* pOld = FromHandle(hWnd);
+    if (!pOld || m_pWidget)
+        return FALSE;
+    QWidget* pWidget = pOld->m_pWidget;
+    UINT nID = pOld->m_nID;
+    DWORD dwStyle = pOld->m_dwStyle;
+    pOld->DetachWidget();
+    AttachWidget(pWidget, nID, dwStyle);
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+    CWnd* pControl = pParent ? pParent->GetDlgItem(nID) : nullptr;
+    return pControl && SubclassWindow(pControl->m_hWnd);
+}
+
+CWnd* CWnd::GetFocus() {
+    for (QWidget* p = QApplication::focusWidget(); p; p = p->parentWidget())
+        if (CWnd* pWnd = FromHandle(reinterpret_cast<HWND>(p)))
+            return pWnd;
+    return nullptr;
 }
 
 UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, void (*)()) {

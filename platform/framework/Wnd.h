@@ -86,8 +86,23 @@ public:
     // Moves the window to the record's normal position and shows it with its
     // show command; a minimized window with WPF_RESTORETOMAXIMIZED restores maximized.
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
+    // Centres a window over its owner (the screen when it has none), then
+    // moves it back inside the screen where it would stick out.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    // Moves, sizes and orders the window as the SWP_ flags allow.
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     UINT GetDlgCtrlID() const { return m_nID; }
+
+    // The child control of that id, or nullptr.
+    CWnd* GetDlgItem(int nID) const;
+    void SetDlgItemText(int nID, LPCSTR lpszString);
+    int GetDlgItemText(int nID, CString& rString) const;
+    // Makes this object the window object of an existing window (a dialog's
+    // control), which from then on delivers its messages here.
+    BOOL SubclassWindow(HWND hWnd);
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    // The window that has the keyboard focus, or nullptr.
+    static CWnd* GetFocus();
     DWORD GetStyle() const { return m_dwStyle; }
 
     // A timer delivering WM_TIMER with nIDEvent every nElapse milliseconds;
@@ -142,6 +157,7 @@ protected:
 
 private:
     friend class CWndBridge;
+    friend class CDialogBuilder;
     void InstallBridge();
     std::unique_ptr<CWndBridge> m_pBridge;
     BOOL m_bCreateFailed = FALSE;

@@ -1,0 +1,100 @@
+#include "DialogFixture.h"
+
+#include "platform/framework/AfxRes.h"
+#include "platform/framework/DataExchange.h"
+#include "platform/framework/ResourceTypes.h"
+#include "platform/gdi/BinaryResources.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr std::array kNumberItems = {
+    DialogItemResource{"STATIC", IDC_STATIC, "&Value:", SS_LEFT | WS_GROUP, 4, 4, 30, 8},
+    DialogItemResource{"EDIT", IDC_NUMBER, "", WS_BORDER | WS_TABSTOP, 40, 4, 40, 12},
+    DialogItemResource{"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 30, 40, 14},
+    DialogItemResource{"BUTTON", IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 60, 30, 40, 14},
+    DialogItemResource{"BUTTON", IDC_PICTURE, "Picture", BS_OWNERDRAW | WS_TABSTOP, 110, 4, 25, 25},
+    DialogItemResource{"STATIC", IDC_STATIC, "", SS_BLACKFRAME, 0, 50, 140, 1},
+};
+
+constexpr std::array kDialogs = {
+    DialogResource{IDD_NUMBER, "Number", DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0,
+                   140, 56, "MS Sans Serif", 8, kNumberItems},
+};
+
+constexpr std::array kStrings = {
+    StringResource{AFX_IDP_PARSE_UINT, "Please enter an integer."},
+    StringResource{AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
+};
+
+std::vector<unsigned char> BitmapFile(COLORREF color) {
+    QImage image(41, 41, QImage::Format_RGB32);
+    image.fill(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return {bytes.begin(), bytes.end()};
+}
+
+void RegisterTestResources() {
+    static bool bRegistered = false;
+    if (bRegistered)
+        return;
+    bRegistered = true;
+    AfxRegisterResources(ResourceSet{kStrings, {}, {}, kDialogs});
+    static std::vector<std::vector<unsigned char>> files;
+    static std::vector<BinaryResource> table;
+    for (UINT nID : {IDB_UP, IDB_PRESSED, IDB_FOCUSED, IDB_DISABLED})
+        files.push_back(BitmapFile(TestBitmapColor(nID)));
+    UINT nID = IDB_UP;
+    for (const auto& file : files)
+        table.push_back({nID++, file});
+    AfxRegisterBitmapResources(table);
+}
+
+} // namespace
+
+COLORREF TestBitmapColor(UINT nID) {
+    switch (nID) {
+    case IDB_UP:
+        return RGB(0, 128, 0);
+    case IDB_PRESSED:
+        return RGB(255, 0, 0);
+    case IDB_FOCUSED:
+        return RGB(0, 0, 255);
+    default:
+        return RGB(128, 128, 0);
+    }
+}
+
+void CNumberDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_NUMBER, m_nValue);
+    DDV_MinMaxUInt(pDX, m_nValue, 1, 16);
+}
+
+BOOL CNumberDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CenterWindow();
+    if (m_bPictureButton) {
+        m_btnPicture.LoadBitmaps(IDB_UP, IDB_PRESSED, IDB_FOCUSED, 0);
+        m_btnPicture.SubclassDlgItem(IDC_PICTURE, this);
+        m_btnPicture.SizeToContent();
+    }
+    return TRUE;
+}
+
+void DialogTest::SetUp() {
+    RegisterTestResources();
+    m_script = std::make_unique<CDialogScript>();
+}
+
+void DialogTest::TearDown() {
+    EXPECT_FALSE(m_script->HasUnusedAnswers());
+    m_script.reset();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A small dialog of a number field with OK and Cancel, its template and
+// strings, test bitmaps of one colour each, and a fixture with a dialog
+// script for every test.
+
+#include "platform/framework/BitmapButton.h"
+#include "platform/framework/Dialog.h"
+#include "platform/framework/DialogScript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The number dialog and its controls.
+constexpr UINT IDD_NUMBER = 900;
+constexpr UINT IDC_NUMBER = 100;
+constexpr UINT IDC_PICTURE = 300;
+
+// Test bitmaps: 41 × 41, each filled with its colour.
+constexpr UINT IDB_UP = 9001;
+constexpr UINT IDB_PRESSED = 9002;
+constexpr UINT IDB_FOCUSED = 9003;
+constexpr UINT IDB_DISABLED = 9004;
+COLORREF TestBitmapColor(UINT nID);
+
+class CNumberDlg : public CDialog {
+public:
+    CNumberDlg() : CDialog(IDD_NUMBER) {}
+    UINT m_nValue = 8;
+    CBitmapButton m_btnPicture;
+    BOOL m_bPictureButton = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<CDialogScript> m_script;
+};
