@@ -1,5 +1,6 @@
 #include "platform/framework/DialogWidget.h"
 
+#include "platform/framework/DialogTemplate.h"
 #include "platform/framework/Wnd.h"
 
 #include <QKeyEvent>
