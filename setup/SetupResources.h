@@ -6,3 +6,7 @@
 #include <span>
 
 std::span<const StringResource> SetupStrings();
+std::span<const DialogResource> SetupDialogs();
+
+// Registers the strings, dialog templates, bitmaps and icons.
+void RegisterSetupResources();

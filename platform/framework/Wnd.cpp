@@ -5,6 +5,9 @@
 #include "platform/framework/WndBridge.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontRealizer.h"
+#include "platform/framework/WndClass.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/FontRealizer.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -85,8 +88,8 @@ void CWnd::InstallBridge() {
     m_pBridge->Watch(m_pWidget);
 }
 
-BOOL CWnd::Create(LPCSTR, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID, CCreateContext* pContext) {
+BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
     CREATESTRUCT cs;
     cs.lpCreateParams = pContext;
     cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
@@ -103,6 +106,7 @@ BOOL CWnd::Create(LPCSTR, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect
     if (!pWidget)
         return FALSE;
     AttachWidget(pWidget, nID, static_cast<DWORD>(cs.style));
+    AfxApplyWndClass(this, lpszClassName);
     if (cs.cx > 0 && cs.cy > 0)
         pWidget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     if (cs.lpszName)

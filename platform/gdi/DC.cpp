@@ -294,6 +294,46 @@ int CDC::IntersectClipRect(const RECT* lpRect) {
                : ERROR;
 }
 
+int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
+    if (m_pDevice == nullptr)
+        return ERROR;
+    if (!m_attr.bClip) {
+        m_attr.bClip = true;
+        m_attr.nClipLeft = 0;
+        m_attr.nClipTop = 0;
+        m_attr.nClipRight = GetDeviceCaps(HORZRES);
+        m_attr.nClipBottom = GetDeviceCaps(VERTRES);
+    }
+    RECT r = ToDevice(x1, y1, x2, y2);
+    int& left = m_attr.nClipLeft;
+    int& top = m_attr.nClipTop;
+    int& right = m_attr.nClipRight;
+    int& bottom = m_attr.nClipBottom;
+    const bool bAcross = r.left <= left && r.right >= right;
+    const bool bDown = r.top <= top && r.bottom >= bottom;
+    int nResult = SIMPLEREGION;
+    if (r.right <= left || r.left >= right || r.bottom <= top || r.top >= bottom)
+        ; // nothing of the region is taken
+    else if (bAcross && r.top <= top)
+        top = std::min<int>(r.bottom, bottom);
+    else if (bAcross && r.bottom >= bottom)
+        bottom = std::max<int>(r.top, top);
+    else if (bDown && r.left <= left)
+        left = std::min<int>(r.right, right);
+    else if (bDown && r.right >= right)
+        right = std::max<int>(r.left, left);
+    else
+        nResult = COMPLEXREGION;
+    const bool bEmpty = right <= left || bottom <= top;
+    return bEmpty ? NULLREGION : nResult;
+}
+
+int CDC::ExcludeClipRect(const RECT* lpRect) {
+    return lpRect != nullptr
+               ? ExcludeClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom)
+               : ERROR;
+}
+
 int CDC::GetClipBox(RECT* lpRect) const {
     if (m_pDevice == nullptr || lpRect == nullptr)
         return ERROR;

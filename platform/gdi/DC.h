@@ -130,6 +130,11 @@ public:
 
     int IntersectClipRect(int x1, int y1, int x2, int y2);
     int IntersectClipRect(const RECT* lpRect);
+    // Takes a rectangle out of the clipping region. The region is kept as one
+    // rectangle: a cut along a whole edge shrinks it; a hole in the middle is
+    // not kept (FIXME) and gives COMPLEXREGION.
+    int ExcludeClipRect(int x1, int y1, int x2, int y2);
+    int ExcludeClipRect(const RECT* lpRect);
     int GetClipBox(RECT* lpRect) const;
 
     int GetDeviceCaps(int nIndex) const;
