@@ -2,6 +2,7 @@
 
 #include "app/ClassIds.h"
 #include "app/MainFrame.h"
+#include "app/NewFileDlg.h"
 #include "docview/PadDoc.h"
 #include "docview/PadFrame.h"
 #include "docview/PadView.h"
@@ -20,6 +21,7 @@
 BEGIN_MESSAGE_MAP(CVellumApp, CWinApp)
     ON_COMMAND(ID_FILE_SYSTEMFILES, OnSystemFiles)
     ON_COMMAND(ID_FILE_DOSFILES, OnDosFiles)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
@@ -140,6 +142,13 @@ void CVellumApp::RegisterShellPrintVerb() {
             continue;
         AfxRecordShellRegistration("print", strFileTypeId);
     }
+}
+
+// The dialog's buttons create the document while it is open; its result
+// says nothing more.
+void CVellumApp::OnFileNew() {
+    CNewFileDlg dlg;
+    dlg.DoModal();
 }
 
 void CVellumApp::OnSystemFiles() { OpenSystemFiles(); }

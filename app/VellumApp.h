@@ -29,6 +29,7 @@ public:
     COleTemplateServer m_serverBatch;
 
 protected:
+    void OnFileNew();
     void OnSystemFiles();
     void OnDosFiles();
 

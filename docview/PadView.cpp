@@ -1,9 +1,13 @@
 #include "docview/PadView.h"
 
+#include "docview/SetTabStops.h"
+#include "resources/ResourceIds.h"
+
 IMPLEMENT_DYNCREATE(CPadView, CEditView)
 
 BEGIN_MESSAGE_MAP(CPadView, CEditView)
     ON_WM_CREATE()
+    ON_COMMAND(ID_VIEW_TABSTOPS, OnViewTabStops)
 END_MESSAGE_MAP()
 
 CPadView::CPadView() {
@@ -37,4 +41,17 @@ void CPadView::PostNcDestroy() {
         return;
     }
     CEditView::PostNcDestroy();
+}
+
+// The interval is shown in characters; a confirmed one applies to this view
+// and becomes the default for views opened later.
+void CPadView::OnViewTabStops() {
+    CSetTabStops dlg;
+    dlg.m_nTabWidth = static_cast<UINT>(m_nTabStops / 4);
+    if (dlg.DoModal() != IDOK)
+        return;
+    BeginWaitCursor();
+    SetTabStops(dlg.m_nTabWidth * 4);
+    m_nDefaultTabStops = static_cast<UINT>(m_nTabStops);
+    EndWaitCursor();
 }

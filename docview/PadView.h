@@ -29,6 +29,7 @@ protected:
     void PostNcDestroy() override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnViewTabStops();
 
     DECLARE_MESSAGE_MAP()
 

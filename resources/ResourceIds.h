@@ -15,6 +15,38 @@ constexpr UINT IDR_SRVR_EMBEDDED = 6;
 // Strings.
 constexpr UINT IDP_OLE_INIT_FAILED = 100;
 
+// Dialogs and their controls.
+constexpr UINT IDD_NEWFILE = 158;
+constexpr UINT IDC_NEW_TEXT = 1069;
+constexpr UINT IDC_NEW_INI = 1070;
+constexpr UINT IDC_NEW_BATCH = 1071;
+constexpr UINT IDC_NEW_HELP = 1072;
+constexpr UINT IDD_SETTABSTOPS = 1010;
+constexpr UINT IDC_TABSTOPS = 1004;
+
+// Icons.
+constexpr UINT IDI_TABSTOPS = 116;
+
+// Bitmaps of the picture buttons: up, pressed and focused.
+constexpr UINT IDB_HELP = 128;
+constexpr UINT IDB_HELP_SEL = 131;
+constexpr UINT IDB_HELP_FOCUS = 132;
+constexpr UINT IDB_OK = 136;
+constexpr UINT IDB_OK_SEL = 137;
+constexpr UINT IDB_OK_FOCUS = 138;
+constexpr UINT IDB_CANCEL = 147;
+constexpr UINT IDB_CANCEL_SEL = 148;
+constexpr UINT IDB_CANCEL_FOCUS = 149;
+constexpr UINT IDB_NEW_TEXT = 159;
+constexpr UINT IDB_NEW_TEXT_SEL = 160;
+constexpr UINT IDB_NEW_BATCH = 161;
+constexpr UINT IDB_NEW_BATCH_SEL = 162;
+constexpr UINT IDB_NEW_INI = 163;
+constexpr UINT IDB_NEW_INI_SEL = 164;
+
+// The New dialog's help topic.
+constexpr DWORD HELP_CONTEXT_NEWFILE = 105;
+
 // The editor's commands.
 constexpr UINT ID_VIEW_MIRRORFONT = 104;
 constexpr UINT ID_VIEW_SETFONT = 1004;

@@ -8,6 +8,8 @@
 std::span<const StringResource> VellumStrings();
 std::span<const MenuResource> VellumMenus();
 std::span<const AcceleratorTableResource> VellumAccelerators();
+std::span<const DialogResource> VellumDialogs();
 
-// Registers all of the above with the framework.
+// Registers all of the above with the framework, and the bitmaps and
+// icons compiled into the program.
 void RegisterVellumResources();

@@ -1,0 +1,50 @@
+// The dialog templates, in dialog units.
+
+#include "resources/Resources.h"
+
+#include "platform/framework/Edit.h"
+#include "resources/ResourceIds.h"
+
+#include <array>
+
+namespace {
+
+constexpr DWORD kModalStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kPictureButton = BS_OWNERDRAW | WS_TABSTOP;
+
+constexpr std::array kNewFileItems = {
+    DialogItemResource{"BUTTON", IDCANCEL, "Cancel", kPictureButton, 31, 66, 25, 25},
+    DialogItemResource{"BUTTON", IDC_NEW_TEXT, "TXT", kPictureButton, 7, 5, 25, 25},
+    DialogItemResource{"BUTTON", IDC_NEW_INI, "INI", kPictureButton, 58, 5, 25, 25},
+    DialogItemResource{"BUTTON", IDC_NEW_BATCH, "BAT", kPictureButton, 108, 5, 25, 25},
+    DialogItemResource{"STATIC", IDC_STATIC, "Text File", SS_LEFT, 5, 36, 30, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Initialization File", SS_LEFT, 43, 36, 54, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Batch File", SS_LEFT, 105, 36, 34, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "*.TXT", SS_LEFT, 10, 46, 20, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "*.INI", SS_LEFT, 62, 47, 16, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "*.BAT", SS_LEFT, 112, 46, 20, 8},
+    DialogItemResource{"BUTTON", IDC_NEW_HELP, "Help", kPictureButton, 85, 66, 25, 25},
+    DialogItemResource{"STATIC", IDC_STATIC, "", SS_BLACKFRAME, 0, 58, 141, 1},
+};
+
+constexpr std::array kSetTabStopsItems = {
+    DialogItemResource{"STATIC", IDC_STATIC, "&Tab Stops:", SS_LEFT | WS_GROUP, 27, 4, 37, 8},
+    DialogItemResource{"EDIT", IDC_TABSTOPS, "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 38, 15,
+                       49, 12},
+    DialogItemResource{"BUTTON", IDOK, "OK", kPictureButton, 94, 6, 25, 25},
+    DialogItemResource{"BUTTON", IDCANCEL, "Cancel", kPictureButton, 125, 6, 25, 25},
+    DialogItemResource{"STATIC", IDC_STATIC, "#116", SS_ICON, 4, 4, 18, 20},
+};
+
+constexpr std::array kDialogs = {
+    DialogResource{IDD_NEWFILE, "New", kModalStyle, 0, 0, 141, 96, "MS Sans Serif", 8,
+                   kNewFileItems},
+    DialogResource{IDD_SETTABSTOPS, "Set Tab Stops", kModalStyle, 3, 4, 155, 37, "Helv", 8,
+                   kSetTabStopsItems},
+};
+
+} // namespace
+
+std::span<const DialogResource> VellumDialogs() {
+    return kDialogs;
+}
