@@ -85,6 +85,7 @@ constexpr std::array strings = {
     StringResource{AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     StringResource{AFX_IDP_ASK_TO_SAVE, "Save Changes to %1?"},
     StringResource{AFX_IDP_FILE_TOO_LARGE, "The file is too large to open."},
+    StringResource{AFX_IDP_FIND_NOT_FOUND, "Cannot find \"%1\"."},
     StringResource{AFX_IDS_OPENFILE, "File Open"},
     StringResource{AFX_IDS_SAVEFILE, "Save As"},
     StringResource{AFX_IDS_ALLFILTER, "All Files (*.*)"},
@@ -98,9 +99,6 @@ constexpr std::array strings = {
     StringResource{AFX_IDS_SCCLOSE, "Prompts to Save open files and Quits Vellum"},
     StringResource{AFX_IDS_SCRESTORE, "Restore the window to normal size"},
     StringResource{AFX_IDS_SCTASKLIST, "Activate Task List"},
-    StringResource{AFX_IDP_PARSE_UINT, "Please enter an integer."},
-    StringResource{AFX_IDP_PARSE_REAL, "Please enter a number."},
-    StringResource{AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
 };
 
 } // namespace

@@ -57,13 +57,26 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const {
     return nullptr;
 }
 
+namespace {
+// How many long commands are running: the wait cursor shows while any is.
+int g_nWaitCursorCount = 0;
+} // namespace
+
 void CCmdTarget::BeginWaitCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-void CCmdTarget::EndWaitCursor() {
-    QApplication::restoreOverrideCursor();
-}
-void CCmdTarget::RestoreWaitCursor() {
-    if (!QApplication::overrideCursor())
+    if (g_nWaitCursorCount++ == 0)
         QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+// An end without its begin must not take away a cursor someone else set.
+void CCmdTarget::EndWaitCursor() {
+    if (g_nWaitCursorCount == 0)
+        return;
+    if (--g_nWaitCursorCount == 0)
+        QApplication::restoreOverrideCursor();
+}
+
+// After a dialog or message box the wait cursor is shown again.
+void CCmdTarget::RestoreWaitCursor() {
+    if (g_nWaitCursorCount > 0)
+        QApplication::changeOverrideCursor(Qt::WaitCursor);
 }

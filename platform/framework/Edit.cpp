@@ -1,6 +1,9 @@
 #include "platform/framework/Edit.h"
 
 #include "platform/edit/EditControl.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/FontRealizer.h"
+#include "platform/gdi/StockObjects.h"
 
 #include <QWidget>
 
@@ -9,22 +12,67 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() {
+    if (m_pOwner) {
+        // The window is the owner's: this object only lets go of it.
+        m_pWidget = nullptr;
+        m_hWnd = nullptr;
+        return;
+    }
     // The control owns its widget; the window lets go of it first.
     if (m_pWidget)
         DetachWidget();
 }
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    if (m_pWidget || m_pOwner)
+        return FALSE;
     QWidget* pParentWidget = pParentWnd ? pParentWnd->GetClientWidget() : nullptr;
-    m_pControl = std::make_unique<EditControl>(pParentWidget, dwStyle);
+    m_pOwnedControl = std::make_unique<EditControl>(pParentWidget, dwStyle);
+    m_pControl = m_pOwnedControl.get();
     AttachWidget(m_pControl->widget(), nID, dwStyle);
     if (rect.right > rect.left && rect.bottom > rect.top)
         MoveWindow(&rect);
-    m_pControl->onChange = [this] { NotifyParent(EN_CHANGE); };
-    m_pControl->onMaxText = [this] { NotifyParent(EN_MAXTEXT); };
+    ConnectNotifications(this);
     if (dwStyle & WS_VISIBLE)
         m_pWidget->show();
     return TRUE;
+}
+
+BOOL CEdit::DestroyWindow() {
+    return m_pOwner ? m_pOwner->DestroyWindow() : CWnd::DestroyWindow();
+}
+
+// The old control did not report text set through WM_SETTEXT in a
+// multi-line control, so SetWindowText keeps quiet while it runs.
+void CEdit::ConnectNotifications(CWnd* pWnd) {
+    auto notify = [this, pWnd](UINT nCode) {
+        if (CWnd* pParent = pWnd->GetParent())
+            pParent->SendMessage(
+                WM_COMMAND,
+                MAKELONG(static_cast<WORD>(pWnd->GetDlgCtrlID()), static_cast<WORD>(nCode)),
+                reinterpret_cast<LPARAM>(pWnd->GetSafeHwnd()));
+    };
+    m_pControl->onChange = [this, notify] {
+        if (!m_bSettingText)
+            notify(EN_CHANGE);
+    };
+    m_pControl->onMaxText = [notify] { notify(EN_MAXTEXT); };
+}
+
+std::unique_ptr<EditControl> CEdit::ReleaseControl() {
+    DetachWidget();
+    m_hFont = nullptr;
+    m_pControl = nullptr;
+    return std::move(m_pOwnedControl);
+}
+
+void CEdit::SpeakFor(CWnd* pOwner, EditControl* pControl) {
+    m_pOwner = pOwner;
+    m_pControl = pControl;
+    m_pWidget = pControl ? pControl->widget() : nullptr;
+    m_hWnd = pOwner ? pOwner->GetSafeHwnd() : nullptr;
+    m_nID = pOwner ? pOwner->GetDlgCtrlID() : 0;
+    m_dwStyle = pControl ? pControl->GetStyle() : 0;
 }
 
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
@@ -103,6 +151,19 @@ void CEdit::GetRect(LPRECT lpRect) const {
     m_pControl->GetRect(*lpRect);
 }
 
+void CEdit::SetFont(CFont* pFont, BOOL bRedraw) {
+    LOGFONT lf = AfxSystemLogFont();
+    if (pFont && !pFont->GetLogFont(&lf))
+        pFont = nullptr;
+    m_hFont = pFont ? pFont->GetSafeHandle() : nullptr;
+    m_pControl->SetFont(AfxScreenFont(lf), bRedraw);
+}
+
+// A font deleted since it was set is no font the control can name.
+CFont* CEdit::GetFont() const {
+    return m_hFont ? CFont::FromHandle(m_hFont) : nullptr;
+}
+
 CString CEdit::GetText() const {
     return CString(m_pControl->GetText());
 }
@@ -112,8 +173,15 @@ BOOL CEdit::SetText(const CString& strText) {
 int CEdit::GetTextLength() const {
     return m_pControl->GetTextLength();
 }
+
 void CEdit::SetWindowText(LPCSTR lpszString) {
-    m_pControl->SetText(lpszString ? lpszString : "");
+    SetWindowText(CString(lpszString ? lpszString : ""));
+}
+void CEdit::SetWindowText(const CString& strText) {
+    BOOL bWasSetting = m_bSettingText;
+    m_bSettingText = (m_pControl->GetStyle() & ES_MULTILINE) != 0;
+    m_pControl->SetText(strText.view());
+    m_bSettingText = bWasSetting;
 }
 void CEdit::GetWindowText(CString& rString) const {
     rString = GetText();

@@ -1,14 +1,19 @@
 #include "platform/framework/EditView.h"
 
+#include "platform/edit/EditControl.h"
+#include "platform/edit/EditWidget.h"
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/Archive.h"
 #include "platform/framework/CmdUI.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/EditViewFind.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/WinApp.h"
 
+#include <QCoreApplication>
 #include <QLayout>
-#include <QVBoxLayout>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -30,36 +35,137 @@ ON_COMMAND(ID_EDIT_CLEAR, OnEditClear)
 ON_UPDATE_COMMAND_UI(ID_EDIT_CLEAR, OnUpdateNeedSel)
 ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
 ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateNeedText)
+ON_COMMAND(ID_EDIT_FIND, OnEditFind)
+ON_UPDATE_COMMAND_UI(ID_EDIT_FIND, OnUpdateNeedText)
+ON_COMMAND(ID_EDIT_REPLACE, OnEditReplace)
+ON_UPDATE_COMMAND_UI(ID_EDIT_REPLACE, OnUpdateNeedText)
+ON_COMMAND(ID_EDIT_REPEAT, OnEditRepeat)
+ON_UPDATE_COMMAND_UI(ID_EDIT_REPEAT, OnUpdateNeedText)
 END_MESSAGE_MAP()
 
+namespace {
+
+// The right mouse button reaches an edit control's viewport, not the
+// control: the press becomes the window's WM_RBUTTONDOWN there. When the
+// window's class handles the message, the control does not see the press
+// (nor the context menu that would follow it).
+class RightButtonFilter : public QObject {
+public:
+    RightButtonFilter(QWidget* pWindowWidget, QWidget* pViewport)
+        : QObject(pViewport), m_pWindowWidget(pWindowWidget) {
+        pViewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        CWnd* pWnd = CWnd::FromHandle(reinterpret_cast<HWND>(m_pWindowWidget));
+        if (!pWnd || !pWnd->FindMessageEntry(WM_RBUTTONDOWN))
+            return false;
+        if (pEvent->type() == QEvent::ContextMenu)
+            return true;
+        if (pEvent->type() != QEvent::MouseButtonPress &&
+            pEvent->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() != Qt::RightButton)
+            return false;
+        QPoint pt = pMouse->position().toPoint();
+        UINT nFlags = MK_RBUTTON | ((pMouse->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0) |
+                      ((pMouse->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0);
+        pWnd->SendMessage(WM_RBUTTONDOWN, nFlags,
+                          MAKELONG(static_cast<WORD>(pt.x()), static_cast<WORD>(pt.y())));
+        return true;
+    }
+
+private:
+    QWidget* m_pWindowWidget;
+};
+
+// A control that leaves its view may still be inside one of its own event
+// handlers (a key that ran a command): it goes once control returns to the
+// event loop.
+void DeleteControlLater(std::unique_ptr<EditControl> pControl) {
+    if (!pControl)
+        return;
+    AfxEditViewFind().ForgetTarget(pControl.get());
+    pControl->onChange = nullptr;
+    pControl->onMaxText = nullptr;
+    if (QCoreApplication* pApp = QCoreApplication::instance()) {
+        std::shared_ptr<EditControl> pLater(std::move(pControl));
+        QTimer::singleShot(0, pApp, [pLater] {});
+    }
+}
+
+} // namespace
+
 CEditView::CEditView() = default;
-CEditView::~CEditView() = default;
+
+CEditView::~CEditView() {
+    m_wndEdit.SpeakFor(nullptr, nullptr);
+    DeleteControlLater(std::move(m_pControl));
+}
 
 BOOL CEditView::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style |= dwStyleDefault;
     return CView::PreCreateWindow(cs);
 }
 
-// The view is a frame-filling container; the control inside it has the
-// style the creation record ended with, so that a derived view can change
-// it in PreCreateWindow (word wrap without ES_AUTOHSCROLL and WS_HSCROLL).
+QWidget* CEditView::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) {
+    TakeControl(std::make_unique<EditControl>(pParentWidget, static_cast<DWORD>(cs.style)));
+    return m_pControl->widget();
+}
+
+void CEditView::TakeControl(std::unique_ptr<EditControl> pControl) {
+    DeleteControlLater(std::move(m_pControl));
+    m_pControl = std::move(pControl);
+    new RightButtonFilter(m_pControl->widget(), m_pControl->editWidget()->viewport());
+}
+
+// The window exists now: the edit control speaks for it.
 int CEditView::OnCreate(LPCREATESTRUCT lpcs) {
     if (CView::OnCreate(lpcs) == -1)
         return -1;
-    m_dwEditStyle = static_cast<DWORD>(lpcs->style) | WS_CHILD | WS_VISIBLE;
-    if (!m_pWidget->layout()) {
-        auto* pLayout = new QVBoxLayout(m_pWidget);
-        pLayout->setContentsMargins(0, 0, 0, 0);
-    }
-    m_wndEdit.Create(m_dwEditStyle, CRect(), this, GetDlgCtrlID());
-    m_pWidget->layout()->addWidget(m_wndEdit.GetWidget());
+    m_wndEdit.SpeakFor(this, m_pControl.get());
+    m_wndEdit.ConnectNotifications(this);
     m_wndEdit.LimitText(nMaxSize);
     m_wndEdit.SetTabStops(m_nTabStops);
     return 0;
 }
 
+void CEditView::AttachEditCtrl(CEdit& wndEdit) {
+    QWidget* pOldWidget = m_pControl ? m_pControl->widget() : nullptr;
+    UINT nID = wndEdit.GetDlgCtrlID();
+    HGDIOBJ__* hFont = wndEdit.m_hFont;
+    std::unique_ptr<EditControl> pControl = wndEdit.ReleaseControl();
+    if (!pControl)
+        return;
+    QWidget* pNewWidget = pControl->widget();
+    TakeControl(std::move(pControl));
+    AttachWidget(pNewWidget, nID, m_pControl->GetStyle());
+    m_wndEdit.SpeakFor(this, m_pControl.get());
+    m_wndEdit.m_hFont = hFont;
+    m_wndEdit.ConnectNotifications(this);
+    // The frame lays its view out; the new window takes the old one's place.
+    QWidget* pParent = pNewWidget->parentWidget();
+    if (QLayout* pLayout = pParent ? pParent->layout() : nullptr;
+        pLayout && pOldWidget && pLayout->indexOf(pOldWidget) >= 0)
+        pLayout->replaceWidget(pOldWidget, pNewWidget);
+    AfxEditViewFind().Retarget(this);
+}
+
+void CEditView::GetRectInParent(LPRECT lpRect) const {
+    QRect rc = m_pWidget ? m_pWidget->geometry() : QRect();
+    *lpRect = CRect(rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1);
+}
+
 void CEditView::OnInitialUpdate() {
     CView::OnInitialUpdate();
+}
+
+void CEditView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate)
+        AfxEditViewFind().Retarget(this);
 }
 
 // The control paints itself; the view has nothing of its own to draw.
@@ -104,7 +210,7 @@ void CEditView::SerializeRaw(CArchive& ar) {
     UINT nRead = dwLength ? ar.Read(strText.data(), static_cast<UINT>(dwLength)) : 0;
     if (nRead != dwLength)
         AfxThrowArchiveException(CArchiveException::endOfFile);
-    m_wndEdit.SetText(CString(std::move(strText)));
+    m_wndEdit.SetWindowText(CString(std::move(strText)));
     Invalidate();
 }
 
@@ -134,6 +240,17 @@ void CEditView::OnEditClear() {
 }
 void CEditView::OnEditSelectAll() {
     m_wndEdit.SetSel(0, -1);
+}
+
+void CEditView::OnEditFind() {
+    AfxEditViewFind().Show(this, false);
+}
+void CEditView::OnEditReplace() {
+    AfxEditViewFind().Show(this, true);
+}
+// Find Next repeats the last search; with nothing searched yet it asks what to find.
+void CEditView::OnEditRepeat() {
+    AfxEditViewFind().Repeat(this);
 }
 
 void CEditView::OnUpdateNeedSel(CCmdUI* pCmdUI) {

@@ -1,14 +1,18 @@
 #pragma once
-// A view that is an EDIT control filling its frame: the document's text is
-// the control's text, read and written as raw bytes, with the edit commands
-// (undo, cut, copy, paste, delete, select all).
+// A view that is an EDIT control filling its frame: the view's own window is
+// the control's, and the document's text is the control's text, read and
+// written as raw bytes, with the edit commands (undo, cut, copy, paste,
+// delete, select all, find and replace).
 
 #include "platform/framework/Edit.h"
 #include "platform/framework/View.h"
 #include "platform/system/WinTypes.h"
 
+#include <memory>
+
 class CArchive;
 class CFont;
+class EditControl;
 
 class CEditView : public CView {
     DECLARE_DYNCREATE(CEditView)
@@ -22,8 +26,10 @@ public:
     // The most text a view holds, in bytes.
     static constexpr int nMaxSize = 65534;
 
+    // The view's window as an edit control: the same window, not a child of it.
     CEdit& GetEditCtrl() const { return const_cast<CEdit&>(m_wndEdit); }
     void SetTabStops(int nTabStops);
+    int GetTabStops() const { return m_nTabStops; }
     UINT GetBufferLength() const;
     LPCSTR LockBuffer() const;
     void UnlockBuffer() const;
@@ -39,13 +45,22 @@ public:
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
-
-    // The style the edit control is created with (after PreCreateWindow).
-    DWORD GetEditStyle() const { return m_dwEditStyle; }
+    // The active view is the one the Find and Replace dialogs search.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The view's window is an EDIT control with the creation record's style.
+    QWidget* CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpcs);
+    // Makes the view the window object of an edit control made apart from
+    // it: the control's window and messages are the view's from now on, it
+    // takes the old window's place in the parent's layout, and wndEdit is
+    // left without a window.
+    void AttachEditCtrl(CEdit& wndEdit);
+    // The window's rectangle in its parent's client coordinates.
+    void GetRectInParent(LPRECT lpRect) const;
+
     // The text changed: the document is modified.
     void OnEditChange();
 
@@ -55,14 +70,23 @@ protected:
     void OnEditPaste();
     void OnEditClear();
     void OnEditSelectAll();
+    void OnEditFind();
+    void OnEditReplace();
+    void OnEditRepeat();
     void OnUpdateNeedSel(CCmdUI* pCmdUI);
     void OnUpdateNeedClip(CCmdUI* pCmdUI);
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateNeedText(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-    CEdit m_wndEdit;
-    DWORD m_dwEditStyle = dwStyleDefault;
     int m_nTabStops = 32; // dialog units: 8 characters
     CFont* m_pPrinterFont = nullptr;
+
+private:
+    // The control becomes the view's; an old one goes once the events that
+    // may still be inside it have been handled.
+    void TakeControl(std::unique_ptr<EditControl> pControl);
+
+    std::unique_ptr<EditControl> m_pControl;
+    CEdit m_wndEdit;
 };
