@@ -99,6 +99,9 @@ constexpr std::array strings = {
     StringResource{AFX_IDS_SCCLOSE, "Prompts to Save open files and Quits Vellum"},
     StringResource{AFX_IDS_SCRESTORE, "Restore the window to normal size"},
     StringResource{AFX_IDS_SCTASKLIST, "Activate Task List"},
+    StringResource{AFX_IDP_PARSE_UINT, "Please enter an integer."},
+    StringResource{AFX_IDP_PARSE_REAL, "Please enter a number."},
+    StringResource{AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
 };
 
 } // namespace

@@ -106,6 +106,14 @@ constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF109;
 // "An unexpected error occurred while writing %1."
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF10A;
 
+// Strings of the data exchange of dialogs.
+// "Please enter an integer."
+constexpr UINT AFX_IDP_PARSE_UINT = 0xF110;
+// "Please enter a number."
+constexpr UINT AFX_IDP_PARSE_REAL = 0xF111;
+// "Please enter an integer between %1 and %2."
+constexpr UINT AFX_IDP_PARSE_INT_RANGE = 0xF112;
+
 // Strings of the edit view.
 // "Cannot find \"%1\"."
 constexpr UINT AFX_IDP_FIND_NOT_FOUND = 0xF120;
