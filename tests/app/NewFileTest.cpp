@@ -2,6 +2,7 @@
 // close box create nothing.
 
 #include "tests/app/AppTest.h"
+#include "tests/app/FakeHelpViewer.h"
 
 #include "resources/ResourceIds.h"
 
@@ -101,7 +102,8 @@ TEST_F(NewFileTest, opensWithCancelFocusedAndButtonsSizedToTheirPictures) {
     EXPECT_TRUE(OpenDocuments().empty());
 }
 
-TEST_F(NewFileTest, helpLeavesTheDialogOpen) {
+TEST_F(NewFileTest, helpOpensTopic105AndLeavesTheDialogOpen) {
+    FakeHelpViewer viewer(m_root + "/run");
     Start("/NO");
     BOOL bOpenAfterHelp = FALSE;
     m_script->ActInDialog([](CDialog* pDlg) { CDialogUser::Click(pDlg, IDC_NEW_HELP); });
@@ -111,6 +113,12 @@ TEST_F(NewFileTest, helpLeavesTheDialogOpen) {
     });
     EXPECT_TRUE(bOpenAfterHelp);
     EXPECT_EQ(OpenDocuments().size(), 1u);
+    std::vector<HelpRequest> requests = viewer.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].command, HelpRequest::Command::context);
+    EXPECT_EQ(requests[0].data, 105u);
+    EXPECT_EQ(requests[0].helpFile, "vellum.hlp");
+    EXPECT_EQ(requests[0].owner, reinterpret_cast<std::uintptr_t>(MainFrame()->GetSafeHwnd()));
 }
 
 TEST_F(NewFileTest, newOptionRunsTheDialog) {
