@@ -46,6 +46,9 @@ std::unique_ptr<CWnd> CDialogBuilder::MakeControl(const DialogItemResource& item
                                                   QWidget* pParent) {
     std::unique_ptr<CWnd> pControl;
     QWidget* pWidget = nullptr;
+    // A group runs from one WS_GROUP control to the next.
+    if (item.dwStyle & WS_GROUP)
+        m_pRadioGroup = nullptr;
     if (std::strcmp(item.pszClass, "BUTTON") == 0) {
         pControl = std::make_unique<CButton>();
         pWidget = MakeButton(item, pParent);
@@ -89,9 +92,8 @@ QWidget* CDialogBuilder::MakeButton(const DialogItemResource& item, QWidget* pPa
         return pGroup;
     }
     if (dwType == BS_RADIOBUTTON || dwType == BS_AUTORADIOBUTTON) {
-        // Radio buttons exclude each other within a group, which starts
-        // with a WS_GROUP control.
-        if (!m_pRadioGroup || (item.dwStyle & WS_GROUP)) {
+        // Radio buttons exclude each other within their group.
+        if (!m_pRadioGroup) {
             m_pRadioGroup = new QButtonGroup(pParent);
             m_pRadioGroup->setExclusive(dwType == BS_AUTORADIOBUTTON);
         }

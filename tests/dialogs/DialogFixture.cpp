@@ -22,13 +22,29 @@ constexpr std::array kNumberItems = {
     DialogItemResource{"STATIC", IDC_STATIC, "", SS_BLACKFRAME, 0, 50, 140, 1},
 };
 
+constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
+constexpr std::array kMarginItems = {
+    DialogItemResource{"STATIC", IDC_STATIC, "&Header:", SS_LEFT | WS_GROUP, 4, 4, 30, 8},
+    DialogItemResource{"BUTTON", IDC_HEADER_FILE, "File Time", kRadio | WS_GROUP | WS_TABSTOP, 4,
+                       16, 50, 10},
+    DialogItemResource{"BUTTON", IDC_HEADER_SYSTEM, "System Time", kRadio, 60, 16, 50, 10},
+    DialogItemResource{"STATIC", IDC_STATIC, "&Footer:", SS_LEFT | WS_GROUP, 4, 30, 30, 8},
+    DialogItemResource{"BUTTON", IDC_FOOTER_FILE, "File Time", kRadio | WS_TABSTOP, 4, 42, 50, 10},
+    DialogItemResource{"BUTTON", IDC_FOOTER_SYSTEM, "System Time", kRadio, 60, 42, 50, 10},
+    DialogItemResource{"EDIT", IDC_MARGIN, "", WS_BORDER | WS_TABSTOP | WS_GROUP, 4, 56, 40, 12},
+    DialogItemResource{"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 60, 56, 40, 14},
+};
+
 constexpr std::array kDialogs = {
     DialogResource{IDD_NUMBER, "Number", DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0,
                    140, 56, "MS Sans Serif", 8, kNumberItems},
+    DialogResource{IDD_MARGIN, "Margin", DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0,
+                   120, 74, "MS Sans Serif", 8, kMarginItems},
 };
 
 constexpr std::array kStrings = {
     StringResource{AFX_IDP_PARSE_UINT, "Please enter an integer."},
+    StringResource{AFX_IDP_PARSE_REAL, "Please enter a number."},
     StringResource{AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
 };
 
@@ -76,6 +92,12 @@ COLORREF TestBitmapColor(UINT nID) {
 void CNumberDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_NUMBER, m_nValue);
     DDV_MinMaxUInt(pDX, m_nValue, 1, 16);
+}
+
+void CMarginDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Radio(pDX, IDC_HEADER_FILE, m_nHeaderTime);
+    DDX_Radio(pDX, IDC_FOOTER_FILE, m_nFooterTime);
+    DDX_Text(pDX, IDC_MARGIN, m_dMargin);
 }
 
 BOOL CNumberDlg::OnInitDialog() {

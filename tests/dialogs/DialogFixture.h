@@ -16,6 +16,14 @@ constexpr UINT IDD_NUMBER = 900;
 constexpr UINT IDC_NUMBER = 100;
 constexpr UINT IDC_PICTURE = 300;
 
+// The margin dialog: a number and two groups of radio buttons.
+constexpr UINT IDD_MARGIN = 901;
+constexpr UINT IDC_MARGIN = 200;
+constexpr UINT IDC_HEADER_FILE = 210;
+constexpr UINT IDC_HEADER_SYSTEM = 211;
+constexpr UINT IDC_FOOTER_FILE = 220;
+constexpr UINT IDC_FOOTER_SYSTEM = 221;
+
 // Test bitmaps: 41 × 41, each filled with its colour.
 constexpr UINT IDB_UP = 9001;
 constexpr UINT IDB_PRESSED = 9002;
@@ -33,6 +41,17 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+};
+
+class CMarginDlg : public CDialog {
+public:
+    CMarginDlg() : CDialog(IDD_MARGIN) {}
+    double m_dMargin = 0.5;
+    int m_nHeaderTime = 0;
+    int m_nFooterTime = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 class DialogTest : public ::testing::Test {

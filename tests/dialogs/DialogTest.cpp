@@ -211,6 +211,52 @@ TEST_F(DialogTest, centringMovesTheDialogBackInsideTheScreen) {
     dlg.DoModal();
 }
 
+TEST_F(DialogTest, radioGroupsLoadAndSaveThePositionOfTheirSelectedButton) {
+    CMarginDlg dlg;
+    dlg.m_nHeaderTime = 1;
+    dlg.m_nFooterTime = 3;
+    m_script->ActInDialog([](CDialog* pDlg) {
+        auto checked = [pDlg](UINT nID) {
+            return static_cast<CButton*>(pDlg->GetDlgItem(nID))->GetCheck();
+        };
+        EXPECT_EQ(checked(IDC_HEADER_FILE), BST_UNCHECKED);
+        EXPECT_EQ(checked(IDC_HEADER_SYSTEM), BST_CHECKED);
+        // A value outside the group selects none of its buttons.
+        EXPECT_EQ(checked(IDC_FOOTER_FILE), BST_UNCHECKED);
+        EXPECT_EQ(checked(IDC_FOOTER_SYSTEM), BST_UNCHECKED);
+        CDialogUser::Click(pDlg, IDC_HEADER_FILE);
+        // The groups are separate: the footer stays without a selection.
+        EXPECT_EQ(checked(IDC_HEADER_SYSTEM), BST_UNCHECKED);
+        EXPECT_EQ(checked(IDC_FOOTER_SYSTEM), BST_UNCHECKED);
+        CDialogUser::Click(pDlg, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nHeaderTime, 0);
+    EXPECT_EQ(dlg.m_nFooterTime, -1);
+}
+
+// Values exchanged before the refused one are stored; the dialog stays open.
+TEST_F(DialogTest, refusedNumberKeepsTheValuesExchangedBeforeIt) {
+    CMarginDlg dlg;
+    m_script->AnswerMessageBox(IDOK);
+    m_script->ActInDialog([](CDialog* pDlg) {
+        CString strShown;
+        pDlg->GetDlgItemText(IDC_MARGIN, strShown);
+        EXPECT_EQ(strShown, "0.5");
+        CDialogUser::Click(pDlg, IDC_FOOTER_SYSTEM);
+        CDialogUser::Type(pDlg, IDC_MARGIN, ".0");
+        CDialogUser::Click(pDlg, IDOK);
+        EXPECT_TRUE(pDlg->IsModalRunning());
+        EXPECT_EQ(FocusId(), IDC_MARGIN);
+        CDialogUser::PressKey(pDlg, VK_ESCAPE);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_nFooterTime, 1);
+    EXPECT_EQ(dlg.m_dMargin, 0.5);
+    ASSERT_EQ(m_script->GetMessages().size(), 1u);
+    EXPECT_EQ(m_script->GetMessages()[0], "Please enter a number.");
+}
+
 TEST_F(DialogTest, missingTemplateFailsWithoutShowingAnything) {
     CDialog dlg(12345);
     EXPECT_EQ(dlg.DoModal(), -1);
