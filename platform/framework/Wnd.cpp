@@ -354,23 +354,23 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
         area.moveTopLeft(pOwner->m_pWidget->parentWidget()->mapToGlobal(area.topLeft()));
     QRect rc = m_pWidget->frameGeometry();
     rc.moveCenter(area.center());
-    if (m_pWidget->isWindow()) {
-        // A window that would stick out of the screen is moved back inside,
-        // its top-left corner last so that the caption stays reachable.
-        rc.moveRight(std::min(rc.right(), screen.right()));
-        rc.moveBottom(std::min(rc.bottom(), screen.bottom()));
-        rc.moveLeft(std::max(rc.left(), screen.left()));
-        rc.moveTop(std::max(rc.top(), screen.top()));
-        // The frame's place is set through the client area's, which every
-        // platform honours exactly.
-        QPoint client =
-            rc.topLeft() + (m_pWidget->geometry().topLeft() - m_pWidget->frameGeometry().topLeft());
-        m_pWidget->setGeometry(QRect(client, m_pWidget->size()));
+    if (!m_pWidget->isWindow()) {
+        if (QWidget* pParent = m_pWidget->parentWidget())
+            rc.moveTopLeft(pParent->mapFromGlobal(rc.topLeft()));
+        m_pWidget->move(rc.topLeft());
         return;
-    } else if (QWidget* pParent = m_pWidget->parentWidget()) {
-        rc.moveTopLeft(pParent->mapFromGlobal(rc.topLeft()));
     }
-    m_pWidget->move(rc.topLeft());
+    // A window that would stick out of the screen is moved back inside, its
+    // top-left corner last so that the caption stays reachable.
+    rc.moveRight(std::min(rc.right(), screen.right()));
+    rc.moveBottom(std::min(rc.bottom(), screen.bottom()));
+    rc.moveLeft(std::max(rc.left(), screen.left()));
+    rc.moveTop(std::max(rc.top(), screen.top()));
+    // The frame's place is set through the client area's, which every
+    // platform honours exactly.
+    QPoint client =
+        rc.topLeft() + (m_pWidget->geometry().topLeft() - m_pWidget->frameGeometry().topLeft());
+    m_pWidget->setGeometry(QRect(client, m_pWidget->size()));
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {

@@ -96,7 +96,8 @@ TEST_F(NewFileTest, opensWithCancelFocusedAndButtonsSizedToTheirPictures) {
             EXPECT_EQ(rc.Width(), button.nSize) << button.nID;
             EXPECT_EQ(rc.Height(), button.nSize) << button.nID;
         }
-        // Enter on the focused Cancel button is Cancel: the dialog has no OK.
+        // Enter on an owner-drawn button is the default command; with no
+        // OK button it only ends the dialog.
         CDialogUser::PressKey(pDlg, VK_RETURN);
     });
     EXPECT_TRUE(OpenDocuments().empty());
