@@ -2,6 +2,8 @@
 // The edit view of a text document.
 
 #include "platform/framework/EditView.h"
+#include "platform/gdi/Font.h"
+#include "platform/system/CTime.h"
 
 class CPadView : public CEditView {
     DECLARE_DYNCREATE(CPadView)
@@ -23,12 +25,27 @@ public:
     static void SaveSettings();
 
     BOOL GetWordWrap() const;
+    // Puts the view into or out of word-wrap mode by replacing its edit
+    // control; TRUE when the control was replaced.
+    BOOL ApplyWordWrap(BOOL bWrap);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnViewFont();
+    void OnEditWordWrap();
+    void OnUpdateEditWordWrap(CCmdUI* pCmdUI);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnViewPrinterFont();
+    void OnViewMirrorFont();
+    void OnUpdateViewMirrorFont(CCmdUI* pCmdUI);
+    void OnUpdateViewPrinterFont(CCmdUI* pCmdUI);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnEditDateTime();
+    void OnEditChange();
+    void OnTimer(UINT nIDEvent);
     void OnViewTabStops();
 
     DECLARE_MESSAGE_MAP()
@@ -36,4 +53,12 @@ protected:
     RECT m_rectMargins = {};
     UINT m_nUpdateTimer = 0;
     BOOL m_bReplacingControl = FALSE;
+    CFont m_fontDisplay;
+    CFont m_fontPrinter;
+    CTime m_timeHeader;
+    CTime m_timeFooter;
+
+private:
+    // Tells the document's server items that the text changed.
+    void UpdateServerItems();
 };

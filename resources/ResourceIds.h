@@ -14,6 +14,8 @@ constexpr UINT IDR_SRVR_EMBEDDED = 6;
 
 // Strings.
 constexpr UINT IDP_OLE_INIT_FAILED = 100;
+constexpr UINT IDS_NO_PRINTER_DC = 4000;
+constexpr UINT IDS_NO_PRINTER_DEFAULTS = 4001;
 
 // Dialogs and their controls.
 constexpr UINT IDD_NEWFILE = 158;

@@ -18,6 +18,8 @@ constexpr std::array strings = {
     StringResource{IDR_BATCHTYPE, "\nUntitled\nBatch File\nBatch Files (*.bat)\n.bat\nBatchFile\nBatch File"},
     StringResource{IDP_OLE_INIT_FAILED, "OLE 2.0 initialization failed.  Make sure that the OLE libraries "
                                         "are the correct version."},
+    StringResource{IDS_NO_PRINTER_DC, "Cannot get printer device context."},
+    StringResource{IDS_NO_PRINTER_DEFAULTS, "Cannot get printer device defaults."},
 
     // The editor's commands.
     StringResource{ID_FILE_PAGESETUP, "Set headers, footers, and margins"},

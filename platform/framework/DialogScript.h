@@ -19,10 +19,12 @@ class CDialog;
 class CDialogScript {
 public:
     struct Shown {
-        CString strKind;  // "MessageBox", "FileOpen", "FileSave" or the dialog's name
-        CString strText;  // the message, or the file dialog's title
+        // "MessageBox", "FileOpen", "FileSave", "Dialog" (a template
+        // dialog) or the name of another of the framework's dialogs
+        CString strKind;
+        CString strText;  // the message, the file dialog's title or the dialog's caption
         CString strTitle; // the caption, or the filters of a file dialog joined by "|"
-        UINT nType;       // message-box flags, or the file dialog's flags
+        UINT nType;       // message-box flags, the file dialog's flags or the template's id
     };
 
     CDialogScript();

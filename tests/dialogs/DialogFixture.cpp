@@ -35,11 +35,19 @@ constexpr std::array kMarginItems = {
     DialogItemResource{"BUTTON", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 60, 56, 40, 14},
 };
 
+constexpr std::array kPictureItems = {
+    DialogItemResource{"STATIC", IDC_ICON, "#9100", SS_ICON, 4, 4, 18, 20},
+    DialogItemResource{"STATIC", IDC_STATIC, "", SS_BLACKFRAME, 0, 30, 60, 1},
+    DialogItemResource{"BUTTON", IDCANCEL, "Cancel", WS_TABSTOP, 4, 36, 40, 14},
+};
+
 constexpr std::array kDialogs = {
     DialogResource{IDD_NUMBER, "Number", DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0,
                    140, 56, "MS Sans Serif", 8, kNumberItems},
     DialogResource{IDD_MARGIN, "Margin", DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0,
                    120, 74, "MS Sans Serif", 8, kMarginItems},
+    DialogResource{IDD_PICTURE, "Picture", DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0,
+                   60, 54, "MS Sans Serif", 8, kPictureItems},
 };
 
 constexpr std::array kStrings = {
@@ -48,13 +56,13 @@ constexpr std::array kStrings = {
     StringResource{AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
 };
 
-std::vector<unsigned char> BitmapFile(COLORREF color) {
-    QImage image(41, 41, QImage::Format_RGB32);
+std::vector<unsigned char> ImageFile(int nSize, COLORREF color, const char* pszFormat) {
+    QImage image(nSize, nSize, QImage::Format_RGB32);
     image.fill(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, pszFormat);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -67,11 +75,14 @@ void RegisterTestResources() {
     static std::vector<std::vector<unsigned char>> files;
     static std::vector<BinaryResource> table;
     for (UINT nID : {IDB_UP, IDB_PRESSED, IDB_FOCUSED, IDB_DISABLED})
-        files.push_back(BitmapFile(TestBitmapColor(nID)));
+        files.push_back(ImageFile(41, TestBitmapColor(nID), "BMP"));
     UINT nID = IDB_UP;
     for (const auto& file : files)
         table.push_back({nID++, file});
     AfxRegisterBitmapResources(table);
+    static std::vector<unsigned char> icon = ImageFile(32, RGB(255, 0, 0), "PNG");
+    static const BinaryResource icons[] = {{IDI_TEST, icon}};
+    AfxRegisterIconResources(icons);
 }
 
 } // namespace

@@ -24,6 +24,11 @@ constexpr UINT IDC_HEADER_SYSTEM = 211;
 constexpr UINT IDC_FOOTER_FILE = 220;
 constexpr UINT IDC_FOOTER_SYSTEM = 221;
 
+// The picture dialog: an icon over a black rule.
+constexpr UINT IDD_PICTURE = 902;
+constexpr UINT IDI_TEST = 9100;
+constexpr UINT IDC_ICON = 400;
+
 // Test bitmaps: 41 × 41, each filled with its colour.
 constexpr UINT IDB_UP = 9001;
 constexpr UINT IDB_PRESSED = 9002;

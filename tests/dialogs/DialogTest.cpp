@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
@@ -255,6 +256,23 @@ TEST_F(DialogTest, refusedNumberKeepsTheValuesExchangedBeforeIt) {
     EXPECT_EQ(dlg.m_dMargin, 0.5);
     ASSERT_EQ(m_script->GetMessages().size(), 1u);
     EXPECT_EQ(m_script->GetMessages()[0], "Please enter a number.");
+}
+
+TEST_F(DialogTest, iconTakesItsPictureSizeAndTheBlackFrameIsARule) {
+    CDialog dlg(IDD_PICTURE);
+    m_script->ActInDialog([](CDialog* pDlg) {
+        QWidget* pIcon = ControlWidget(pDlg, IDC_ICON);
+        EXPECT_EQ(pIcon->size(), QSize(32, 32));
+        QImage picture = pDlg->GetWidget()->grab().toImage();
+        QPoint iconAt = pIcon->geometry().center();
+        EXPECT_EQ(picture.pixel(iconAt), qRgb(255, 0, 0));
+        RECT rule{0, 30, 60, 31};
+        pDlg->MapDialogRect(&rule);
+        EXPECT_EQ(picture.pixel(rule.left + 5, rule.top), qRgb(0, 0, 0));
+        EXPECT_NE(picture.pixel(rule.left + 5, rule.top - 2), qRgb(0, 0, 0));
+        CDialogUser::PressKey(pDlg, VK_ESCAPE);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST_F(DialogTest, missingTemplateFailsWithoutShowingAnything) {
