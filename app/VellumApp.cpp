@@ -1,5 +1,6 @@
 #include "app/VellumApp.h"
 
+#include "app/AboutDlg.h"
 #include "app/ClassIds.h"
 #include "app/MainFrame.h"
 #include "app/NewFileDlg.h"
@@ -13,13 +14,21 @@
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/Ctl3d.h"
 #include "platform/dde/ShellOpen.h"
+#include "platform/help/WinHelp.h"
 #include "platform/ole/OleInit.h"
 #include "platform/system/WindowsDirectory.h"
 
 #include <cstring>
 
+namespace {
+constexpr const char szHelpFile[] = "vellum.hlp";
+} // namespace
+
 BEGIN_MESSAGE_MAP(CVellumApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_HELP_CONTENTS, OnHelpContents)
     ON_COMMAND(ID_FILE_SYSTEMFILES, OnSystemFiles)
+    ON_COMMAND(ID_HELP_LICENSE, OnHelpLicense)
     ON_COMMAND(ID_FILE_DOSFILES, OnDosFiles)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
@@ -149,6 +158,18 @@ void CVellumApp::RegisterShellPrintVerb() {
 void CVellumApp::OnFileNew() {
     CNewFileDlg dlg;
     dlg.DoModal();
+}
+
+void CVellumApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+// The help file is named without a directory: finding it is the help program's affair.
+void CVellumApp::OnHelpContents() { WinHelp(m_pMainWnd->GetSafeHwnd(), szHelpFile, HELP_INDEX, 0); }
+
+void CVellumApp::OnHelpLicense() {
+    WinHelp(m_pMainWnd->GetSafeHwnd(), szHelpFile, HELP_CONTEXT, HELP_CONTEXT_LICENSE);
 }
 
 void CVellumApp::OnSystemFiles() { OpenSystemFiles(); }

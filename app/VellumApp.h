@@ -29,6 +29,9 @@ public:
     COleTemplateServer m_serverBatch;
 
 protected:
+    void OnAppAbout();
+    void OnHelpContents();
+    void OnHelpLicense();
     void OnFileNew();
     void OnSystemFiles();
     void OnDosFiles();

@@ -36,11 +36,31 @@ constexpr std::array kSetTabStopsItems = {
     DialogItemResource{"STATIC", IDC_STATIC, "#116", SS_ICON, 4, 4, 18, 20},
 };
 
+constexpr std::array kAboutItems = {
+    DialogItemResource{"BUTTON", IDOK, "OK", kPictureButton, 169, 1, 25, 25},
+    DialogItemResource{"STATIC", IDC_STATIC, "Vellum v2.5", SS_LEFT, 55, 7, 63, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "A multi-document text editor", SS_LEFT, 55, 15, 83,
+                       8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Copyright (c) 2026 The Vellum developers", SS_LEFT,
+                       55, 26, 128, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Available Memory:", SS_LEFT, 55, 52, 63, 8},
+    DialogItemResource{"STATIC", IDC_ABOUT_MEMORY, "(Avail mem)", SS_LEFT, 127, 52, 62, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Math Co-processor:", SS_LEFT, 55, 60, 64, 8},
+    DialogItemResource{"STATIC", IDC_ABOUT_COPROCESSOR, "(Math coprocessor)", SS_LEFT, 127, 60, 65,
+                       8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Disk Space:", SS_LEFT, 55, 68, 70, 8},
+    DialogItemResource{"STATIC", IDC_ABOUT_DISK, "(Disk space)", SS_LEFT, 127, 68, 64, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "", SS_BLACKRECT, 54, 47, 138, 2},
+    DialogItemResource{"BUTTON", IDC_ABOUT_ICON, "", BS_OWNERDRAW | WS_DISABLED, 7, 7, 38, 40},
+};
+
 constexpr std::array kDialogs = {
     DialogResource{IDD_NEWFILE, "New", kModalStyle, 0, 0, 141, 96, "MS Sans Serif", 8,
                    kNewFileItems},
     DialogResource{IDD_SETTABSTOPS, "Set Tab Stops", kModalStyle, 3, 4, 155, 37, "Helv", 8,
                    kSetTabStopsItems},
+    DialogResource{IDD_ABOUTBOX, "About Vellum", kModalStyle, 0, 0, 195, 83, "MS Sans Serif", 8,
+                   kAboutItems},
 };
 
 } // namespace

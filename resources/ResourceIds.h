@@ -14,6 +14,27 @@ constexpr UINT IDR_SRVR_EMBEDDED = 6;
 
 // Strings.
 constexpr UINT IDP_OLE_INIT_FAILED = 100;
+// The About box's texts.
+constexpr UINT IDS_ABOUT_DISK_UNAVAILABLE = 1008;
+constexpr UINT IDS_ABOUT_DISK_FREE = 1009;
+constexpr UINT IDS_ABOUT_NO_COPROCESSOR = 1010;
+constexpr UINT IDS_ABOUT_COPROCESSOR = 1011;
+constexpr UINT IDS_ABOUT_MEMORY_FREE = 1012;
+
+// The About box and its controls.
+constexpr UINT IDD_ABOUTBOX = 512;
+constexpr UINT IDC_ABOUT_MEMORY = 101;
+constexpr UINT IDC_ABOUT_COPROCESSOR = 106;
+constexpr UINT IDC_ABOUT_DISK = 107;
+constexpr UINT IDC_ABOUT_ICON = 1058;
+
+// The toolbar's bitmaps: one strip of button images per size.
+constexpr UINT IDB_TOOLBAR_EXTENDED = 122;
+constexpr UINT IDB_TOOLBAR_REGULAR = 123;
+constexpr UINT IDB_TOOLBAR_SMALL = 124;
+
+// Help contexts of the help file.
+constexpr DWORD HELP_CONTEXT_LICENSE = 103;
 constexpr UINT IDS_NO_PRINTER_DC = 4000;
 constexpr UINT IDS_NO_PRINTER_DEFAULTS = 4001;
 

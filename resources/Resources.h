@@ -8,6 +8,15 @@
 std::span<const StringResource> VellumStrings();
 std::span<const MenuResource> VellumMenus();
 std::span<const AcceleratorTableResource> VellumAccelerators();
+
+// One layout of the main window's toolbar: its bitmap (one image per
+// button, in order) and its command ids, 0 for a separator.
+struct ToolBarLayout {
+    UINT nIDBitmap;
+    std::span<const UINT> buttons;
+};
+// The layouts by toolbar size: 0 Small, 1 Regular, 2 Extended.
+std::span<const ToolBarLayout> VellumToolBars();
 std::span<const DialogResource> VellumDialogs();
 
 // Registers all of the above with the framework, and the bitmaps and

@@ -18,6 +18,11 @@ constexpr std::array strings = {
     StringResource{IDR_BATCHTYPE, "\nUntitled\nBatch File\nBatch Files (*.bat)\n.bat\nBatchFile\nBatch File"},
     StringResource{IDP_OLE_INIT_FAILED, "OLE 2.0 initialization failed.  Make sure that the OLE libraries "
                                         "are the correct version."},
+    StringResource{IDS_ABOUT_DISK_UNAVAILABLE, "Unavailable"},
+    StringResource{IDS_ABOUT_DISK_FREE, "%lu KB Free"},
+    StringResource{IDS_ABOUT_NO_COPROCESSOR, "Not present"},
+    StringResource{IDS_ABOUT_COPROCESSOR, "Present"},
+    StringResource{IDS_ABOUT_MEMORY_FREE, "%lu KB Free"},
     StringResource{IDS_NO_PRINTER_DC, "Cannot get printer device context."},
     StringResource{IDS_NO_PRINTER_DEFAULTS, "Cannot get printer device defaults."},
 
@@ -74,6 +79,9 @@ constexpr std::array strings = {
     StringResource{AFX_IDS_APP_TITLE, "Vellum"},
     StringResource{AFX_IDS_IDLEMESSAGE, "Ready"},
     StringResource{AFX_IDS_HELPMODEMESSAGE, "Select an object on which to get Help"},
+    StringResource{ID_INDICATOR_CAPS, "CAP"},
+    StringResource{ID_INDICATOR_NUM, "NUM"},
+    StringResource{ID_INDICATOR_SCRL, "SCRL"},
     StringResource{AFX_IDP_FAILED_INVALID_PATH,
                    "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
     StringResource{AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, it is opened by someone else."},

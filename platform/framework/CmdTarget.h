@@ -170,3 +170,7 @@ protected:                                                                      
 #define ON_WM_SYSCOLORCHANGE()                                                                     \
     AFX_ON_WM(WM_SYSCOLORCHANGE, AFX_THIS(p)->OnSysColorChange(); return 0)
 #define ON_WM_PAINT() AFX_ON_WM(WM_PAINT, AFX_THIS(p)->OnPaint(); return 0)
+// BOOL OnEraseBkgnd(CDC*): TRUE when the background needs no erasing.
+#define ON_WM_ERASEBKGND()                                                                         \
+    AFX_ON_WM(WM_ERASEBKGND,                                                                       \
+              return AFX_THIS(p)->OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam))))

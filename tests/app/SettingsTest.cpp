@@ -10,6 +10,7 @@
 #include "platform/framework/MDIFrameWnd.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -37,11 +38,15 @@ TEST_F(SettingsTest, exitWritesPageSetupViewSettingsShowStateThenRecentFiles) {
     MainFrame()->SendMessage(WM_CLOSE);
 }
 
-TEST_F(SettingsTest, aRunThatChangesNothingCreatesNoProfile) {
+// The main window writes its toolbar size and placement at every close;
+// every other setting only when it changed.
+TEST_F(SettingsTest, aRunThatChangesNothingWritesOnlyTheMainWindowsTwoSettings) {
     WriteFile(m_windir + "/win.ini", "[windows]\r\n");
     Start("/NO");
     Exit();
-    EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
+    std::string profile = ReadFile(ProfilePath());
+    std::regex expected("\\[Settings\\]\r\nTBSize=0\r\nWindowPos=(-?[0-9]+,){9}-?[0-9]+\r\n");
+    EXPECT_TRUE(std::regex_match(profile, expected)) << profile;
 }
 
 TEST_F(SettingsTest, aRestoredDocumentWindowOpensNormalInTheNextRun) {
