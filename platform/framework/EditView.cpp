@@ -149,7 +149,7 @@ void CEditView::AttachEditCtrl(CEdit& wndEdit) {
     QWidget* pParent = pNewWidget->parentWidget();
     if (QLayout* pLayout = pParent ? pParent->layout() : nullptr;
         pLayout && pOldWidget && pLayout->indexOf(pOldWidget) >= 0)
-        pLayout->replaceWidget(pOldWidget, pNewWidget);
+        delete pLayout->replaceWidget(pOldWidget, pNewWidget); // the old widget's item
     AfxEditViewFind().Retarget(this);
 }
 
