@@ -39,10 +39,9 @@ constexpr std::array kSetTabStopsItems = {
 constexpr std::array kAboutItems = {
     DialogItemResource{"BUTTON", IDOK, "OK", kPictureButton, 169, 1, 25, 25},
     DialogItemResource{"STATIC", IDC_STATIC, "Vellum v2.5", SS_LEFT, 55, 7, 63, 8},
-    DialogItemResource{"STATIC", IDC_STATIC, "A multi-document text editor", SS_LEFT, 55, 15, 83,
+    DialogItemResource{"STATIC", IDC_STATIC, "A plain-text editor", SS_LEFT, 55, 15, 83, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "The Vellum developers, 2026", SS_LEFT, 55, 26, 128,
                        8},
-    DialogItemResource{"STATIC", IDC_STATIC, "Copyright (c) 2026 The Vellum developers", SS_LEFT,
-                       55, 26, 128, 8},
     DialogItemResource{"STATIC", IDC_STATIC, "Available Memory:", SS_LEFT, 55, 52, 63, 8},
     DialogItemResource{"STATIC", IDC_ABOUT_MEMORY, "(Avail mem)", SS_LEFT, 127, 52, 62, 8},
     DialogItemResource{"STATIC", IDC_STATIC, "Math Co-processor:", SS_LEFT, 55, 60, 64, 8},

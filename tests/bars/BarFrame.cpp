@@ -9,8 +9,6 @@
 #include <QPoint>
 #include <QWidget>
 
-std::span<const BinaryResource> bars_tests_bitmap_resources();
-
 const UINT kTestButtons[4] = {ID_TEST_HANDLED, 0, ID_TEST_STEERED, ID_TEST_UNHANDLED};
 
 namespace {
@@ -33,7 +31,7 @@ void RegisterOnce() {
         return;
     bRegistered = true;
     AfxRegisterResources(ResourceSet{kStrings, {}, {}});
-    AfxRegisterBitmapResources(bars_tests_bitmap_resources());
+    AfxRegisterBitmapResources(BarsTestBitmaps());
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
+struct BinaryResource;
+
 class QImage;
 class QPoint;
 
@@ -48,6 +52,9 @@ protected:
 
     CBarFrame* m_pFrame = nullptr;
 };
+
+// The bitmaps compiled into the test program, from its main file.
+std::span<const BinaryResource> BarsTestBitmaps();
 
 // The entries the test toolbar is made with: three buttons around a separator.
 extern const UINT kTestButtons[4];
