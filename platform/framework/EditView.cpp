@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CEditView, CView)
 
@@ -81,19 +82,34 @@ private:
     QWidget* m_pWindowWidget;
 };
 
+std::vector<std::unique_ptr<EditControl>>& PendingControls() {
+    static std::vector<std::unique_ptr<EditControl>> controls;
+    return controls;
+}
+
+void DeletePendingControls() {
+    std::vector<std::unique_ptr<EditControl>> controls;
+    controls.swap(PendingControls());
+}
+
 // A control that leaves its view may still be inside one of its own event
 // handlers (a key that ran a command): it goes once control returns to the
-// event loop.
+// event loop, or when the Qt application ends, whichever comes first. The
+// posted call owns nothing: a widget deleted while Qt discards its posted
+// events at the end would deadlock on Qt's event list.
 void DeleteControlLater(std::unique_ptr<EditControl> pControl) {
     if (!pControl)
         return;
     AfxEditViewFind().ForgetTarget(pControl.get());
     pControl->onChange = nullptr;
     pControl->onMaxText = nullptr;
-    if (QCoreApplication* pApp = QCoreApplication::instance()) {
-        std::shared_ptr<EditControl> pLater(std::move(pControl));
-        QTimer::singleShot(0, pApp, [pLater] {});
-    }
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp)
+        return;
+    static const bool bRoutineAdded = (qAddPostRoutine(DeletePendingControls), true);
+    (void)bRoutineAdded;
+    PendingControls().push_back(std::move(pControl));
+    QTimer::singleShot(0, pApp, DeletePendingControls);
 }
 
 } // namespace
