@@ -4,6 +4,7 @@
 
 #include "platform/ctl3d/Ctl3dExports.h"
 #include "platform/framework/Ctl3d.h"
+#include "platform/ole/OleInit.h"
 #include "platform/oleui/OleUiExports.h"
 #include "tests/system/TempDirs.h"
 
@@ -118,6 +119,20 @@ TEST_F(Ctl3dPlatformTest, leavesALibraryWithoutTheEntryPointsAlone) {
     EXPECT_TRUE(Ctl3dAutoSubclass(Instance(8)));
     EXPECT_FALSE(IsLoadedInProcess(path));
     EXPECT_TRUE(Ctl3dUnregister(Instance(7)));
+}
+
+// The embedding start finds the user-interface library in the system
+// directory and does without it when it is absent.
+TEST_F(Ctl3dPlatformTest, oleStartUsesTheUserInterfaceLibraryWhenInstalled) {
+    EXPECT_TRUE(AfxOleInit());
+    EXPECT_FALSE(AfxOleUILoaded());
+
+    std::filesystem::create_directories(m_windir + "/SYSTEM");
+    const std::string path = m_windir + "/SYSTEM/" + kOleUiLibraryName;
+    std::filesystem::copy_file(OLEUI_LIBRARY, path);
+    EXPECT_TRUE(AfxOleInit());
+    EXPECT_TRUE(AfxOleUILoaded());
+    EXPECT_TRUE(IsLoadedInProcess(path));
 }
 
 } // namespace
