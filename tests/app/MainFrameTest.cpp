@@ -14,6 +14,7 @@
 #include "platform/system/PrivateProfile.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -85,6 +86,19 @@ protected:
 
     void WriteSetting(const char* pszKey, const char* pszValue) const {
         WritePrivateProfileString("Settings", pszKey, pszValue, ProfilePath().c_str());
+    }
+
+    // The item of the command in the menu bar as it is shown now.
+    QAction* MenuItem(UINT nID) const {
+        std::vector<QMenu*> menus = MainFrame()->GetMenuBar()->GetPopups();
+        for (size_t i = 0; i < menus.size(); ++i)
+            for (QAction* pAction : menus[i]->actions()) {
+                if (pAction->menu())
+                    menus.push_back(pAction->menu());
+                else if (pAction->property("vellumCommandId").toUInt() == nID && nID != 0)
+                    return pAction;
+            }
+        return nullptr;
     }
 
     QRect Geometry() const { return MainFrame()->GetWidget()->geometry(); }
@@ -290,7 +304,7 @@ TEST_F(MainFrameTest, buttonsAreEnabledExactlyWhenTheirMenuItemsAre) {
         MainFrame()->UpdateMenuState();
         int nCompared = 0;
         for (UINT nID : kExtended) {
-            QAction* pAction = nID ? MainFrame()->GetMenuBar()->FindAction(nID) : nullptr;
+            QAction* pAction = MenuItem(nID);
             if (!pAction)
                 continue;
             ++nCompared;
@@ -316,9 +330,11 @@ TEST_F(MainFrameTest, clickingAButtonRunsItsCommand) {
     EXPECT_EQ(ActiveDocument()->GetTitle(), "system.ini");
 }
 
+// With a document open the item passes the document window's frame first.
 TEST_F(MainFrameTest, theViewMenuHidesTheToolbarAndTakesItsCheckMark) {
-    Start("/NO");
-    QAction* pItem = MainFrame()->GetMenuBar()->FindAction(ID_VIEW_TOOLBAR);
+    Start("");
+    ASSERT_NE(ActiveDocument(), nullptr);
+    QAction* pItem = MenuItem(ID_VIEW_TOOLBAR);
     ASSERT_NE(pItem, nullptr);
     MainFrame()->UpdateMenuState();
     EXPECT_TRUE(pItem->isChecked());
