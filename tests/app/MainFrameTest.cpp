@@ -345,4 +345,17 @@ TEST_F(MainFrameTest, theViewMenuHidesTheToolbarAndTakesItsCheckMark) {
     EXPECT_FALSE(pItem->isChecked());
 }
 
+TEST_F(MainFrameTest, theHighlightedMenuItemsPromptShowsInTheMessagePane) {
+    Start("/NO");
+    QAction* pItem = MenuItem(ID_HELP_CONTENTS);
+    ASSERT_NE(pItem, nullptr);
+    pItem->hover();
+    CString strPane;
+    StatusBar()->GetPaneText(0, strPane);
+    EXPECT_EQ(strPane, "Opens the help file vellum.hlp and displays the Contents");
+    MenuItem(ID_VIEW_TOOLBAR_SMALL)->hover();
+    StatusBar()->GetPaneText(0, strPane);
+    EXPECT_EQ(strPane, "Sets the Toolbar size to Small");
+}
+
 } // namespace
