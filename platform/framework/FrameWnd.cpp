@@ -10,15 +10,19 @@
 #include "platform/framework/View.h"
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WndBridge.h"
+#include "platform/gdi/Icon.h"
+#include "platform/gdi/IconHandle.h"
 #ifdef VELLUM_HAVE_HELPCLIENT
 #include "platform/help/WinHelp.h"
 #endif
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -77,7 +81,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     }
     if (m_strTitle.IsEmpty() && pParentWnd == nullptr)
         m_strTitle = AfxGetAppName();
-    return Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, 0, pContext);
+    if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, 0, pContext))
+        return FALSE;
+    LoadFrameIcon(nIDResource);
+    return TRUE;
+}
+
+// The frame shows the icon resource of its number, when the program has one.
+void CFrameWnd::LoadFrameIcon(UINT nIDResource) {
+    if (HICON hIcon = LoadIcon(nIDResource); hIcon && m_pWidget)
+        m_pWidget->setWindowIcon(QIcon(QPixmap::fromImage(hIcon->image)));
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {

@@ -75,6 +75,7 @@ protected:
     CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST_ID);
     void UpdateFrameTitleForDocument(LPCSTR lpszDocName);
     void LoadAccelTable(UINT nIDResource);
+    void LoadFrameIcon(UINT nIDResource);
 
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnSize(UINT nType, int cx, int cy);

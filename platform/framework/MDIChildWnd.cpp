@@ -24,8 +24,10 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     if (!pParentWnd || !pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
         return FALSE;
     m_nIDResource = nIDResource;
-    return Create(nullptr, nullptr, dwDefaultStyle | WS_CHILD, rectDefault, pParentWnd, 0,
-                  pContext);
+    if (!Create(nullptr, nullptr, dwDefaultStyle | WS_CHILD, rectDefault, pParentWnd, 0, pContext))
+        return FALSE;
+    LoadFrameIcon(nIDResource);
+    return TRUE;
 }
 
 // The document window is a sub-window of the main window's MDI area with a

@@ -7,7 +7,12 @@
 
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/FrameWnd.h"
+#include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MDIFrameWnd.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -42,6 +47,20 @@ TEST_F(ResourcesTest, everyMenuCommandHasAPromptInTheStatusBar) {
     EXPECT_EQ(strPrompt, "Create a new file");
     MainFrame()->GetMessageString(ID_FILE_DOSFILES, strPrompt);
     EXPECT_EQ(strPrompt, "Opens MS-DOS System files, config.sys and autoexec.bat");
+}
+
+QImage IconImage(CWnd* pWnd) {
+    return pWnd->GetWidget()->windowIcon().pixmap(32, 32).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+}
+
+TEST_F(ResourcesTest, framesShowTheIconsOfTheirResources) {
+    Start("/NB");
+    QImage mainIcon = IconImage(MainFrame());
+    QImage batchIcon = IconImage(MainFrame()->MDIGetActive());
+    ASSERT_FALSE(mainIcon.isNull());
+    ASSERT_FALSE(batchIcon.isNull());
+    EXPECT_NE(mainIcon, batchIcon);
 }
 
 TEST_F(ResourcesTest, theThreeDocumentMenusAreTheSame) {
