@@ -55,17 +55,18 @@ bool Answers(const std::string& display) {
     return pDisplay != nullptr;
 }
 
-// A server that does not come up (another one may have taken its number
-// in the meantime) is given two more tries.
+// Servers started at the same moment can race for a display number, and
+// the loser ends: a server that does not come up is tried again.
 pid_t StartAnsweringXvfb(std::string& display) {
-    for (int nTry = 0; nTry < 3; ++nTry) {
+    for (int nTry = 0; nTry < 10; ++nTry) {
         pid_t pid = StartXvfb(display);
-        if (!pid)
-            continue;
-        if (Answers(display))
+        if (pid && Answers(display))
             return pid;
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
+        if (pid) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        ::usleep(static_cast<useconds_t>(20000 + 10000 * (::getpid() % 8)));
     }
     return 0;
 }
