@@ -55,7 +55,9 @@ void CWndBridge::Watch(QObject* pObject) {
 
 void CWndBridge::StartTimer(UINT nIDEvent, UINT nElapse) {
     StopTimer(nIDEvent);
-    m_timers[nIDEvent] = startTimer(static_cast<int>(nElapse));
+    // The system's timers never fired early; Qt's default coarse timers may, by
+    // up to a twentieth of the interval.
+    m_timers[nIDEvent] = startTimer(static_cast<int>(nElapse), Qt::PreciseTimer);
 }
 
 bool CWndBridge::StopTimer(UINT nIDEvent) {
