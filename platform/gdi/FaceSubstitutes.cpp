@@ -16,23 +16,24 @@ struct Substitution {
     const char* pszOldFace;
     Kind kind;
     bool bForceBold;
+    int nSmallestScreenPoints;
 };
 
 // The old faces that are not installed here, by the kind of font they were.
 constexpr std::array<Substitution, 13> kSubstitutions = {{
-    {"MS Sans Serif", Kind::Sans, false},
-    {"Helv", Kind::Sans, false},
-    {"Helvetica", Kind::Sans, false},
-    {"Arial", Kind::Sans, false},
-    {"Small Fonts", Kind::Sans, false},
-    {"System", Kind::Sans, true},
-    {"MS Serif", Kind::Serif, false},
-    {"Tms Rmn", Kind::Serif, false},
-    {"Times New Roman", Kind::Serif, false},
-    {"Courier New", Kind::Mono, false},
-    {"Courier", Kind::Mono, false},
-    {"Fixedsys", Kind::Mono, false},
-    {"Terminal", Kind::Mono, false},
+    {"MS Sans Serif", Kind::Sans, false, 8},
+    {"Helv", Kind::Sans, false, 8},
+    {"Helvetica", Kind::Sans, false, 0},
+    {"Arial", Kind::Sans, false, 0},
+    {"Small Fonts", Kind::Sans, false, 0},
+    {"System", Kind::Sans, true, 10},
+    {"MS Serif", Kind::Serif, false, 8},
+    {"Tms Rmn", Kind::Serif, false, 8},
+    {"Times New Roman", Kind::Serif, false, 0},
+    {"Courier New", Kind::Mono, false, 0},
+    {"Courier", Kind::Mono, false, 10},
+    {"Fixedsys", Kind::Mono, false, 9},
+    {"Terminal", Kind::Mono, false, 9},
 }};
 
 // The metric-compatible family of each kind first, then a family that is
@@ -65,7 +66,8 @@ FaceSubstitute AfxSubstituteFace(const char* pszFaceName, BYTE nPitchAndFamily) 
     const CString strFace(pszFaceName != nullptr ? pszFaceName : "");
     for (const Substitution& substitution : kSubstitutions) {
         if (strFace.CompareNoCase(substitution.pszOldFace) == 0)
-            return {FamilyOf(substitution.kind), substitution.bForceBold};
+            return {FamilyOf(substitution.kind), substitution.bForceBold,
+                    substitution.nSmallestScreenPoints};
     }
     const std::u16string face = AnsiToUnicode(strFace.view());
     const QString family = QString::fromUtf16(face.data(), static_cast<qsizetype>(face.size()));

@@ -155,7 +155,13 @@ QFont AfxScreenFont(const LOGFONT& lf) {
     FontDevice screen;
     screen.nDpiX = AfxScreenDpiX();
     screen.nDpiY = AfxScreenDpiY();
-    return AfxRealizeFont(lf, screen);
+    QFont font = AfxRealizeFont(lf, screen);
+    // The old raster faces had a smallest size, and the font mapper gave that
+    // size for any smaller request (the status bar's 8-pixel "MS Sans Serif").
+    const int nSmallest = AfxSubstituteFace(lf.lfFaceName, lf.lfPitchAndFamily).nSmallestScreenPoints;
+    if (font.pointSizeF() < nSmallest)
+        font.setPointSizeF(nSmallest);
+    return font;
 }
 
 int AfxScreenDpiX() {

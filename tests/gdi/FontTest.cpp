@@ -97,6 +97,16 @@ TEST_F(PrinterFontTest, heightZeroIsTenPointsAndTheSystemFontScalesWithTheDevice
     EXPECT_EQ(systemScreen.tmWeight, FW_BOLD);
 }
 
+// The status bar asks for "MS Sans Serif" with an 8-pixel cell; the old
+// screen face had no size below 8 points, so that is what it showed.
+TEST(FontTest, anOldRasterFaceOnTheScreenIsNeverSmallerThanItsSmallestSize) {
+    EXPECT_GE(AfxScreenFont(MakeLogFont(8, "MS Sans Serif")).pointSizeF(), 8.0);
+    EXPECT_GE(AfxScreenFont(MakeLogFont(-5, "System")).pointSizeF(), 10.0);
+    EXPECT_LT(AfxScreenFont(MakeLogFont(8, "Arial")).pointSizeF(), 8.0);
+    EXPECT_NEAR(AfxScreenFont(MakeLogFont(-32, "MS Sans Serif")).pointSizeF(),
+                32 * 72.0 / AfxScreenDpiY(), 0.01);
+}
+
 TEST(FontTest, widthWeightItalicUnderlineAndStrikeOutReachTheFont) {
     CDC dc;
     ASSERT_TRUE(dc.CreateDC("DISPLAY", nullptr, nullptr, nullptr));
