@@ -11,4 +11,6 @@ scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs")
 
 scripts/build.sh build-asan -DVELLUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# Programs the tests start (the editor, the installer) inherit these.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt"
 (cd build-asan && ctest --output-on-failure -j "$jobs")

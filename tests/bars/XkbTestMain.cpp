@@ -73,14 +73,6 @@ pid_t StartAnsweringXvfb(std::string& display) {
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// Qt's X11 platform starts the system's D-Bus library, which keeps a buffer
-// to the end of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-#endif
-
 std::span<const BinaryResource> bars_xkb_tests_bitmap_resources();
 
 std::span<const BinaryResource> BarsTestBitmaps() {

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh temporary Windows directory and drive C: for each test, removed
-// afterwards, with small helpers to put files there and read them back.
+// A fresh temporary Windows directory, drive C: and runtime directory for
+// each test, removed afterwards, with small helpers to put files there and
+// read them back.
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,19 @@ protected:
         std::filesystem::create_directory(m_driveC);
         ::setenv("VELLUM_WINDIR", m_windir.c_str(), 1);
         ::setenv("VELLUM_DRIVE_C", m_driveC.c_str(), 1);
+        // The session's runtime directory too, so that nothing a test starts
+        // or asks (the help program, say) reaches the user's real session.
+        char runtimePattern[] = "/tmp/vellum-run-XXXXXX";
+        ASSERT_NE(::mkdtemp(runtimePattern), nullptr);
+        m_runtimeDir = runtimePattern;
+        ::setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
     }
 
     void TearDown() override {
         ::unsetenv("VELLUM_WINDIR");
         ::unsetenv("VELLUM_DRIVE_C");
+        ::unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(m_runtimeDir);
         std::filesystem::permissions(m_root, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(m_root);
     }
@@ -45,4 +54,5 @@ protected:
     std::string m_root;
     std::string m_windir;
     std::string m_driveC;
+    std::string m_runtimeDir;
 };
