@@ -117,3 +117,19 @@ constexpr UINT AFX_IDP_PARSE_INT_RANGE = 0xF112;
 // Strings of the edit view.
 // "Cannot find \"%1\"."
 constexpr UINT AFX_IDP_FIND_NOT_FOUND = 0xF120;
+
+// Strings of printing and print preview.
+constexpr UINT AFX_IDS_PRINTONPORT = 0xF040;      // "on %1"
+constexpr UINT AFX_IDS_ONEPAGE = 0xF041;          // "&One Page"
+constexpr UINT AFX_IDS_TWOPAGE = 0xF042;          // "&Two Page"
+constexpr UINT AFX_IDS_PRINTPAGENUM = 0xF043;     // "Page %u"
+constexpr UINT AFX_IDS_PREVIEWPAGEDESC = 0xF044;  // "Page %u\nPages %u-%u\n"
+// "Could not start print job."
+constexpr UINT AFX_IDP_FAILED_TO_START_PRINT = 0xF130;
+
+// The framework's printing window and its controls.
+constexpr UINT AFX_IDD_PRINTDLG = 0x7801;
+constexpr UINT AFX_IDC_PRINT_DOCNAME = 0xE001;
+constexpr UINT AFX_IDC_PRINT_PRINTERNAME = 0xE002;
+constexpr UINT AFX_IDC_PRINT_PORTNAME = 0xE003;
+constexpr UINT AFX_IDC_PRINT_PAGENUM = 0xE004;

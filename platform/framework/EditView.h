@@ -6,12 +6,13 @@
 
 #include "platform/framework/Edit.h"
 #include "platform/framework/View.h"
+#include "platform/gdi/Font.h"
 #include "platform/system/WinTypes.h"
 
 #include <memory>
+#include <vector>
 
 class CArchive;
-class CFont;
 class EditControl;
 
 class CEditView : public CView {
@@ -42,6 +43,18 @@ public:
     // The font for printing; nullptr means the screen font.
     void SetPrinterFont(CFont* pFont);
     CFont* GetPrinterFont() const { return m_pPrinterFont; }
+
+    // Printing: the page list grows as pages are laid out; the text prints
+    // in the printer font, else in a font like the display font made for
+    // the printer, else in the printer's own font.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Prints the text from nIndexStart (not beyond nIndexStop) into the
+    // rectangle, line by line while lines fit and at least one line; the
+    // index after the last character printed.
+    UINT PrintInsideRect(CDC* pDC, RECT& rectLayout, UINT nIndexStart, UINT nIndexStop);
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
@@ -81,8 +94,18 @@ protected:
 
     int m_nTabStops = 32; // dialog units: 8 characters
     CFont* m_pPrinterFont = nullptr;
+    // The first character of each page laid out so far in this job.
+    std::vector<WORD> m_aPageStart;
+    // The display font made for the printer, for one job.
+    std::unique_ptr<CFont> m_pMirrorFont;
 
 private:
+    // Lays out without drawing the pages before the current one.
+    BOOL PaginateTo(CDC* pDC, CPrintInfo* pInfo);
+    // The length of the text line that fits in nWidth from nStart.
+    UINT FitLine(CDC* pDC, LPCSTR lpszText, UINT nStart, UINT nLineEnd, int nWidth,
+                 int nTabWidth) const;
+
     // The control becomes the view's; an old one goes once the events that
     // may still be inside it have been handled.
     void TakeControl(std::unique_ptr<EditControl> pControl);

@@ -15,6 +15,9 @@ class CWnd;
 class CDocument;
 class CDocTemplate;
 class CRecentFileList;
+class CDC;
+class CPrintDialog;
+struct PRINTDLG;
 
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
@@ -83,6 +86,15 @@ public:
 
     CRecentFileList* m_pRecentFileList = nullptr;
     UINT m_nNumPreviewPages = 0;
+
+    // The current printer (Print Setup's choice, else the system's default)
+    // in the record; FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // A context for the current printer; FALSE when there is no printer or
+    // its context cannot be made.
+    BOOL CreatePrinterDC(CDC& dc);
+    // Runs a print dialog on the current printer; its choice becomes current.
+    virtual int DoPrintDialog(CPrintDialog* pPD);
 
     // The document types, in the order they were added.
     const std::vector<CDocTemplate*>& GetTemplates() const { return m_templateList; }
