@@ -29,6 +29,15 @@ public:
     // control; TRUE when the control was replaced.
     BOOL ApplyWordWrap(BOOL bWrap);
 
+    // Printing: the margins and time stamps of the job, then each page's
+    // header, rule, text, rule and footer.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // The page setup margins for this printer, measured from the paper's
+    // edges, as distances from the printable area's edges.
+    virtual void CalcPrintMargins(CDC* pDC);
+    const RECT& GetPrintMargins() const { return m_rectMargins; }
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
@@ -47,6 +56,7 @@ protected:
     void OnEditChange();
     void OnTimer(UINT nIDEvent);
     void OnViewTabStops();
+    void OnQuickPrint();
 
     DECLARE_MESSAGE_MAP()
 

@@ -4,6 +4,7 @@
 // fonts. One object holds them for the whole run; the page setup dialog
 // edits its members in place and printing reads them.
 
+#include "platform/gdi/Font.h"
 #include "platform/system/CString.h"
 #include "platform/system/CTime.h"
 #include "platform/system/WinTypes.h"
@@ -30,10 +31,13 @@ public:
     // Replaces the first occurrence of the code, if any.
     static void ReplaceFirst(CString& strText, LPCSTR pszCode, LPCSTR pszReplacement);
 
-    // The settings, in the order the dialog declares them. The header and
-    // footer font objects join them with the dialog, which creates them from
-    // the records; until then headers and footers print in the font the
-    // printer context has.
+    // The header and footer fonts for the printer; they hold no font until
+    // the dialog creates them from the records, and then headers and
+    // footers print in the font the printer context has.
+    CFont m_fontHeader;
+    CFont m_fontFooter;
+
+    // The settings, in the order the dialog declares them.
     CString m_strFooter;
     CString m_strHeader;
     INT16 m_nFooterTime;

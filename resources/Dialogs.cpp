@@ -53,11 +53,25 @@ constexpr std::array kAboutItems = {
     DialogItemResource{"BUTTON", IDC_ABOUT_ICON, "", BS_OWNERDRAW | WS_DISABLED, 7, 7, 38, 40},
 };
 
+constexpr DWORD kCentred = SS_CENTER | SS_NOPREFIX;
+
+constexpr std::array kPrintStatusItems = {
+    DialogItemResource{"BUTTON", IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 47, 74, 40, 14},
+    DialogItemResource{"STATIC", IDC_PRINT_DOCNAME, "Document", kCentred, 0, 19, 133, 8},
+    DialogItemResource{"STATIC", IDC_PRINT_PRINTERNAME, "Printer", kCentred, 1, 39, 132, 8},
+    DialogItemResource{"STATIC", IDC_PRINT_PORTNAME, "Port", kCentred, 0, 49, 133, 8},
+    DialogItemResource{"STATIC", IDC_PRINT_PAGENUM, "0", kCentred, 0, 59, 133, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Printing", kCentred, 53, 9, 26, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "on the", kCentred, 55, 29, 22, 8},
+};
+
 constexpr std::array kDialogs = {
     DialogResource{IDD_NEWFILE, "New", kModalStyle, 0, 0, 141, 96, "MS Sans Serif", 8,
                    kNewFileItems},
     DialogResource{IDD_SETTABSTOPS, "Set Tab Stops", kModalStyle, 3, 4, 155, 37, "Helv", 8,
                    kSetTabStopsItems},
+    DialogResource{IDD_PRINTSTATUS, "Vellum", kModalStyle | WS_VISIBLE, 0, 0, 133, 95,
+                   "MS Sans Serif", 8, kPrintStatusItems},
     DialogResource{IDD_ABOUTBOX, "About Vellum", kModalStyle, 0, 0, 195, 83, "MS Sans Serif", 8,
                    kAboutItems},
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -63,10 +64,11 @@ protected:
         change(dlg);
         dlg.SaveSettings();
     }
-    CPageSetupDlg Loaded() {
-        CPageSetupDlg dlg;
-        dlg.LoadSettings();
-        return dlg;
+    // The settings object holds font objects, so it is not copied.
+    std::unique_ptr<CPageSetupDlg> Loaded() {
+        auto pDlg = std::make_unique<CPageSetupDlg>();
+        pDlg->LoadSettings();
+        return pDlg;
     }
 
     CTestApp m_app;
@@ -74,7 +76,8 @@ protected:
 };
 
 TEST_F(PageSetupSettings, freshProfileGivesTheDefaults) {
-    CPageSetupDlg dlg = Loaded();
+    auto pLoaded = Loaded();
+    CPageSetupDlg& dlg = *pLoaded;
     EXPECT_EQ(dlg.m_strHeader.str(), "File: &f");
     EXPECT_EQ(dlg.m_strFooter.str(), "Page: &p");
     EXPECT_EQ(dlg.m_nHeaderTime, 0);
@@ -117,7 +120,7 @@ TEST_F(PageSetupSettings, writesAChangeOfLetterCaseAndOnlyTheChangedKeys) {
     EXPECT_EQ(Value("PageSetup", "Footer"), "(none)");
     EXPECT_EQ(Value("PageSetup", "Top Margin"), "(none)");
     EXPECT_EQ(Value("Header Font", "Height"), "(none)");
-    EXPECT_EQ(Loaded().m_strHeader.str(), "file: &f");
+    EXPECT_EQ(Loaded()->m_strHeader.str(), "file: &f");
 }
 
 TEST_F(PageSetupSettings, storesMarginsAsTextAndReadsThemBack) {
@@ -140,7 +143,8 @@ TEST_F(PageSetupSettings, storesMarginsAsTextAndReadsThemBack) {
         WriteProfile("[PageSetup]\nLeft Margin=9\n");
         Run([&](CPageSetupDlg& dlg) { dlg.m_dLeftMargin = c.dInches; });
         EXPECT_EQ(Value("PageSetup", "Left Margin"), c.pszText) << c.dInches;
-        CPageSetupDlg dlg = Loaded();
+        auto pLoaded = Loaded();
+        CPageSetupDlg& dlg = *pLoaded;
         EXPECT_NEAR(dlg.m_dLeftMargin, c.dInches, c.dInches * 1e-4) << c.pszText;
         // The hundredths come from the text read back: 123456 returns as 123460.
         EXPECT_EQ(dlg.m_nLeftMargin, c.nHundredths) << c.pszText;
@@ -151,13 +155,14 @@ TEST_F(PageSetupSettings, storesATopMarginOfTwoInchesAsTwoAndAPoint) {
     Run([](CPageSetupDlg& dlg) { dlg.m_dTopMargin = 2.0; });
     EXPECT_EQ(Value("PageSetup", "Top Margin"), "2.");
     EXPECT_EQ(Value("PageSetup", "Bottom Margin"), "(none)");
-    EXPECT_EQ(Loaded().m_nTopMargin, 5080);
+    EXPECT_EQ(Loaded()->m_nTopMargin, 5080);
 }
 
 TEST_F(PageSetupSettings, readsMarginTextsByTheRulesOfAtof) {
     WriteProfile("[PageSetup]\nLeft Margin=abc\nRight Margin=  0.25in\nTop Margin=1,5\n"
                  "Bottom Margin=\n");
-    CPageSetupDlg dlg = Loaded();
+    auto pLoaded = Loaded();
+    CPageSetupDlg& dlg = *pLoaded;
     EXPECT_EQ(dlg.m_dLeftMargin, 0.0);
     EXPECT_EQ(dlg.m_nLeftMargin, 0);
     EXPECT_EQ(dlg.m_dRightMargin, 0.25);
@@ -168,7 +173,8 @@ TEST_F(PageSetupSettings, readsMarginTextsByTheRulesOfAtof) {
 
 TEST_F(PageSetupSettings, keepsATimeSourceOf5AsSystemTime) {
     WriteProfile("[PageSetup]\nHeaderTime=5\nFooterTime=-1\n");
-    CPageSetupDlg dlg = Loaded();
+    auto pLoaded = Loaded();
+    CPageSetupDlg& dlg = *pLoaded;
     EXPECT_EQ(dlg.m_nHeaderTime, 5);
     EXPECT_FALSE(CPageSetupDlg::IsFileTime(dlg.m_nHeaderTime));
     EXPECT_FALSE(CPageSetupDlg::IsFileTime(dlg.m_nFooterTime));
@@ -183,13 +189,14 @@ TEST_F(PageSetupSettings, cutsATemplateOf300CharactersTo259) {
     for (int i = 0; i < 300; ++i)
         strLong += static_cast<char>('a' + i % 26);
     WriteProfile("[PageSetup]\nFooter=" + strLong + "\n");
-    EXPECT_EQ(Loaded().m_strFooter.str(), strLong.substr(0, 259));
+    EXPECT_EQ(Loaded()->m_strFooter.str(), strLong.substr(0, 259));
 }
 
 TEST_F(PageSetupSettings, keepsTheHeaderAndFooterFontsAsFontRecords) {
     WriteProfile("[Header Font]\nHeight=-13\nWeight=700\nItalic=1\nFaceName=Courier New\n"
                  "[Footer Font]\nHeight=0\nFaceName=Arial\n");
-    CPageSetupDlg dlg = Loaded();
+    auto pLoaded = Loaded();
+    CPageSetupDlg& dlg = *pLoaded;
     EXPECT_EQ(dlg.m_lfHeader.lfHeight, -13);
     EXPECT_EQ(dlg.m_lfHeader.lfWeight, 700);
     EXPECT_EQ(dlg.m_lfHeader.lfItalic, 1);

@@ -1,0 +1,200 @@
+// Quick Print, Print and Print Setup in the running editor, on the printer
+// that writes PDF files: the pages, their text and its place on the paper,
+// the job's name, the printer chosen, and the failures.
+
+#include "tests/docview/ViewTest.h"
+
+#include "docview/PadView.h"
+#include "printing/PageSetupDlg.h"
+#include "resources/ResourceIds.h"
+
+#include "platform/framework/AfxRes.h"
+#include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/PrintDialog.h"
+#include "platform/gdi/PrinterSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace {
+
+std::string RunTool(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+class QuickPrintTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        AfxClearPrintSetupChoice();
+        CPrintDialog::ClearScriptedChoices();
+        m_pdfDir = m_root + "/pdf";
+        std::filesystem::create_directories(m_pdfDir);
+        ::setenv("VELLUM_PDF_DIR", m_pdfDir.c_str(), 1);
+        Start();
+        g_dlgPageSetup.m_strHeader = "&f";
+        g_dlgPageSetup.m_strFooter = "Page &p";
+        g_dlgPageSetup.m_nHeaderTime = g_dlgPageSetup.m_nFooterTime = 1;
+        g_dlgPageSetup.m_nLeftMargin = 1270;
+        g_dlgPageSetup.m_nRightMargin = 1270;
+        g_dlgPageSetup.m_nTopMargin = 2540;
+        g_dlgPageSetup.m_nBottomMargin = 2540;
+    }
+    void TearDown() override {
+        AfxClearPrintSetupChoice();
+        CPrintDialog::ClearScriptedChoices();
+        ViewTest::TearDown();
+    }
+    std::vector<std::string> Pdfs() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_pdfDir))
+            files.push_back(entry.path().string());
+        return files;
+    }
+    static int PageCount(const std::string& pdf) {
+        std::smatch match;
+        const std::string info = RunTool("pdfinfo '" + pdf + "'");
+        return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1])
+                                                                              : -1;
+    }
+    static std::string PageText(const std::string& pdf, int nPage) {
+        const std::string n = std::to_string(nPage);
+        return RunTool("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
+    }
+    static std::string Lines(int nCount) {
+        std::string text;
+        for (int i = 1; i <= nCount; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
+        return text;
+    }
+    std::string m_pdfDir;
+};
+
+TEST_F(QuickPrintTest, printsEveryPageOnTheCurrentPrinterWithoutADialog) {
+    ASSERT_NE(OpenFile("three.txt", Lines(130)), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+    EXPECT_TRUE(m_script->GetShown().empty());
+    const std::vector<std::string> pdfs = Pdfs();
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(pdfs[0]).filename(), "three.txt.pdf");
+    EXPECT_EQ(PageCount(pdfs[0]), 3);
+    for (int nPage = 1; nPage <= 3; ++nPage)
+        EXPECT_NE(PageText(pdfs[0], nPage).find("Page " + std::to_string(nPage)),
+                  std::string::npos);
+    EXPECT_NE(PageText(pdfs[0], 2).find("line 61"), std::string::npos);
+    EXPECT_TRUE(MainFrame()->IsWindowEnabled());
+}
+
+// The header sits at the top margin, an inch from the paper's top edge,
+// and half an inch from its left edge.
+TEST_F(QuickPrintTest, headerLandsAtTheMarginsMeasuredFromThePapersEdges) {
+    ASSERT_NE(OpenFile("place.txt", "body"), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+    ASSERT_EQ(Pdfs().size(), 1u);
+    const std::string bbox = RunTool("pdftotext -bbox '" + Pdfs()[0] + "' -");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(
+        bbox, match, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>[^<]*place\\.txt<")))
+        << bbox;
+    EXPECT_NEAR(std::stod(match[1]), 36.0, 2.0);
+    EXPECT_NEAR(std::stod(match[2]), 72.0, 3.0);
+}
+
+TEST_F(QuickPrintTest, anEmptyDocumentPrintsOnePageWithHeaderAndFooter) {
+    ASSERT_NE(OpenFile("empty.txt", ""), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+    ASSERT_EQ(Pdfs().size(), 1u);
+    EXPECT_EQ(PageCount(Pdfs()[0]), 1);
+    EXPECT_NE(PageText(Pdfs()[0], 1).find("Page 1"), std::string::npos);
+}
+
+TEST_F(QuickPrintTest, theJobsNameIsTheTitleCutTo31Characters) {
+    const std::string name = "a-title-of-forty-characters-long----.txt";
+    ASSERT_EQ(name.size(), 40u);
+    ASSERT_NE(OpenFile(name, "x"), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+    ASSERT_EQ(Pdfs().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(Pdfs()[0]).filename(), name.substr(0, 31) + ".pdf");
+}
+
+TEST_F(QuickPrintTest, usesThePrinterChosenInPrintSetup) {
+    ASSERT_NE(OpenFile("setup.txt", "x"), nullptr);
+    CPrintDialog::ScriptedChoice choice;
+    choice.strDevice = g_pszPdfPrinterName;
+    choice.mode.dmPaperSize = DMPAPER_A5;
+    choice.mode.dmOrientation = DMORIENT_LANDSCAPE;
+    choice.bHaveMode = TRUE;
+    CPrintDialog::QueueScriptedChoice(choice);
+    m_script->AnswerDialog(IDOK);
+    Command(ID_FILE_PRINT_SETUP);
+    ASSERT_EQ(m_script->GetShown().size(), 1u);
+    EXPECT_EQ(m_script->GetShown()[0].strKind, CString("PrintSetup"));
+
+    Command(ID_FILE_QUICKPRINT);
+    ASSERT_EQ(Pdfs().size(), 1u);
+    const std::string info = RunTool("pdfinfo '" + Pdfs()[0] + "'");
+    EXPECT_NE(info.find("595 x 420"), std::string::npos) << info;
+}
+
+TEST_F(QuickPrintTest, withNoPrinterThePrintDialogIsShownAndCancellingPrintsNothing) {
+    ::setenv("VELLUM_PRINTER", "none", 1);
+    ASSERT_NE(OpenFile("none.txt", "x"), nullptr);
+    m_script->AnswerDialog(IDCANCEL);
+    Command(ID_FILE_QUICKPRINT);
+    ASSERT_EQ(m_script->GetShown().size(), 1u);
+    EXPECT_EQ(m_script->GetShown()[0].strKind, CString("Print"));
+    EXPECT_TRUE(m_script->GetMessages().empty());
+    EXPECT_TRUE(Pdfs().empty());
+}
+
+TEST_F(QuickPrintTest, aPrinterWithoutAContextPrintsNothingAndSaysNothing) {
+    ::setenv("VELLUM_PRINTER", "broken", 1);
+    ASSERT_NE(OpenFile("broken.txt", "x"), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+    EXPECT_TRUE(m_script->GetShown().empty());
+    EXPECT_TRUE(Pdfs().empty());
+    EXPECT_TRUE(MainFrame()->IsWindowEnabled());
+}
+
+TEST_F(QuickPrintTest, printCommandPrintsThePageRangeChosenInThePrintDialog) {
+    ASSERT_NE(OpenFile("range.txt", Lines(130)), nullptr);
+    CPrintDialog::ScriptedChoice choice;
+    choice.nFromPage = 2;
+    choice.nToPage = 2;
+    CPrintDialog::QueueScriptedChoice(choice);
+    m_script->AnswerDialog(IDOK);
+    Command(ID_FILE_PRINT);
+    ASSERT_EQ(m_script->GetShown().size(), 1u);
+    EXPECT_EQ(m_script->GetShown()[0].strKind, CString("Print"));
+    ASSERT_EQ(Pdfs().size(), 1u);
+    EXPECT_EQ(PageCount(Pdfs()[0]), 1);
+    EXPECT_NE(PageText(Pdfs()[0], 1).find("Page 2"), std::string::npos);
+    EXPECT_NE(PageText(Pdfs()[0], 1).find("line 61"), std::string::npos);
+}
+
+TEST_F(QuickPrintTest, quickPrintAndPrintGiveTheSamePageBreaks) {
+    ASSERT_NE(OpenFile("same.txt", Lines(200)), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+    m_script->AnswerDialog(IDOK);
+    Command(ID_FILE_PRINT);
+    const std::vector<std::string> pdfs = Pdfs();
+    ASSERT_EQ(pdfs.size(), 2u);
+    ASSERT_EQ(PageCount(pdfs[0]), PageCount(pdfs[1]));
+    for (int nPage = 1; nPage <= PageCount(pdfs[0]); ++nPage)
+        EXPECT_EQ(PageText(pdfs[0], nPage), PageText(pdfs[1], nPage));
+}
+
+} // namespace
