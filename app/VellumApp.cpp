@@ -13,7 +13,6 @@
 
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/Ctl3d.h"
-#include "platform/dde/ShellOpen.h"
 #include "platform/help/WinHelp.h"
 #include "platform/ole/OleInit.h"
 #include "platform/system/WindowsDirectory.h"
@@ -140,18 +139,6 @@ int CVellumApp::ExitInstance() {
     CPadView::SaveSettings();
     SaveShowCmd();
     return CWinApp::ExitInstance();
-}
-
-// The print verb of every type in the list so far. The registration
-// database does not exist yet, so for now each request is only recorded.
-void CVellumApp::RegisterShellPrintVerb() {
-    for (CDocTemplate* pTemplate : GetTemplates()) {
-        CString strFileTypeId;
-        if (!pTemplate->GetDocString(strFileTypeId, CDocTemplate::regFileTypeId) ||
-            strFileTypeId.IsEmpty())
-            continue;
-        AfxRecordShellRegistration("print", strFileTypeId);
-    }
 }
 
 // The dialog's buttons create the document while it is open; its result

@@ -16,6 +16,8 @@ public:
 
     // Registers the print verb of every type in the template list.
     void RegisterShellPrintVerb();
+    // Carries out the shell's open or print command; other texts are ignored.
+    BOOL OnDDECommand(LPSTR lpszCommand) override;
 
     // Opens WIN.INI and SYSTEM.INI from the Windows directory; returns 0.
     int OpenSystemFiles();
@@ -40,6 +42,7 @@ protected:
 
 private:
     CMultiDocTemplate* CreatePadTemplate(UINT nIDResource);
+    void ShowForShell();
     void RunCommandLine();
 };
 

@@ -1,30 +1,42 @@
 #include "platform/dde/ShellOpen.h"
 
+#include <QtGlobal>
+
+#include <memory>
+
 namespace {
-CString& ShellOpenApplication() {
-    static CString str;
-    return str;
+
+std::unique_ptr<CDdeServer>& Server() {
+    static std::unique_ptr<CDdeServer> pServer;
+    return pServer;
 }
-std::vector<ShellRegistration>& Registrations() {
-    static std::vector<ShellRegistration> list;
-    return list;
+
+CDdeServer& ServerFor(LPCSTR lpszApplication, LPCSTR lpszTopic) {
+    if (!Server())
+        Server() = std::make_unique<CDdeServer>(lpszApplication, lpszTopic);
+    return *Server();
 }
+
 } // namespace
 
-// The execute channel itself comes later; this remembers who it answers to.
-void AfxDdeEnableShellOpen(LPCSTR lpszApplication, LPCSTR lpszTopic) {
-    ShellOpenApplication() = CString(lpszApplication) + "|" + lpszTopic;
+CDdeLock::Result AfxDdeClaimShellOpen(LPCSTR lpszApplication, LPCSTR lpszTopic) {
+    return ServerFor(lpszApplication, lpszTopic).Claim();
 }
 
-CString AfxDdeGetShellOpenApplication() {
-    return ShellOpenApplication();
+// The program runs without the channel when it cannot have it; the reason
+// goes to the program's error output for whoever wonders why.
+void AfxDdeEnableShellOpen(LPCSTR lpszApplication, LPCSTR lpszTopic, CDdeServer::Handler handler) {
+    CString strError;
+    if (!ServerFor(lpszApplication, lpszTopic).Listen(std::move(handler), &strError) &&
+        !strError.IsEmpty())
+        qWarning("The execute channel is not available: %s", strError.c_str());
 }
 
-// The registration database comes later; the verbs asked for are recorded in order.
-void AfxRecordShellRegistration(LPCSTR lpszVerb, LPCSTR lpszFileTypeId) {
-    Registrations().push_back({lpszVerb, lpszFileTypeId});
+void AfxDdeDisableShellOpen() {
+    Server().reset();
 }
 
-const std::vector<ShellRegistration>& AfxGetShellRegistrations() {
-    return Registrations();
+CDdeServer* AfxDdeGetShellOpenServer() {
+    CDdeServer* pServer = Server().get();
+    return pServer && pServer->IsListening() ? pServer : nullptr;
 }

@@ -1,21 +1,22 @@
 #pragma once
-// The shell's side of a program: the execute conversation it answers and
-// the verbs it registers. The conversation and the registration database come
-// later; until then the requests are recorded so that their order can be seen.
+// The program's side of the shell's execute conversation: the one channel
+// a copy of the program answers, and the claim on it that tells a first copy
+// from a second.
 
-#include "platform/system/CString.h"
+#include "platform/dde/DdeLock.h"
+#include "platform/dde/DdeServer.h"
 
-#include <vector>
+// Makes this copy the owner of the channel of (application, topic) before
+// its start-up; heldByOther means another copy runs and owns it.
+CDdeLock::Result AfxDdeClaimShellOpen(LPCSTR lpszApplication, LPCSTR lpszTopic);
 
-// The program answers execute requests on (application, topic) from now on.
-void AfxDdeEnableShellOpen(LPCSTR lpszApplication, LPCSTR lpszTopic);
-// The application and topic enabled, "" before.
-CString AfxDdeGetShellOpenApplication();
+// Answers execute requests on (application, topic) from now on, handing each
+// command to the handler. A copy that cannot have the channel (another copy
+// owns it, or the runtime directory is unfit) goes on without one.
+void AfxDdeEnableShellOpen(LPCSTR lpszApplication, LPCSTR lpszTopic, CDdeServer::Handler handler);
 
-// One registration request: the verb ("open", "print") and the type id.
-struct ShellRegistration {
-    CString strVerb;
-    CString strFileTypeId;
-};
-void AfxRecordShellRegistration(LPCSTR lpszVerb, LPCSTR lpszFileTypeId);
-const std::vector<ShellRegistration>& AfxGetShellRegistrations();
+// Stops answering, removes the socket and gives the channel up.
+void AfxDdeDisableShellOpen();
+
+// The channel this copy answers, or nullptr.
+CDdeServer* AfxDdeGetShellOpenServer();

@@ -1,13 +1,54 @@
 // The program's entry: the Qt application, the command line, and the
 // application object's start-up, message loop and exit in the old order.
 
+#include "platform/dde/DdeClient.h"
+#include "platform/dde/ShellOpen.h"
 #include "platform/framework/TerminationSignal.h"
 #include "platform/framework/WinApp.h"
+#include "platform/system/DosPath.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cctype>
 #include <string>
+
+namespace {
+
+constexpr char kShellTopic[] = "system";
+
+// An option is a "/" or "-" and a word of letters ("/NB", "-Embedding"),
+// unless a file of that name exists; everything else is a file name.
+bool IsOption(const std::string& strCmdLine) {
+    if (strCmdLine.empty() || (strCmdLine[0] != '/' && strCmdLine[0] != '-'))
+        return false;
+    std::size_t nEnd = strCmdLine.find(' ');
+    std::string strWord = strCmdLine.substr(1, nEnd == std::string::npos ? nEnd : nEnd - 1);
+    for (char ch : strWord)
+        if (!std::isalpha(static_cast<unsigned char>(ch)))
+            return false;
+    return !QFileInfo::exists(QString::fromLocal8Bit(strCmdLine.c_str()));
+}
+
+// A second copy started with a file name gives the name, made whole, to the
+// copy that runs and ends; it runs on its own when that copy does not
+// answer or the name does not fit in one command.
+bool HandOverToRunningCopy(CWinApp* pApp) {
+    std::string strCmdLine = pApp->m_lpCmdLine;
+    if (strCmdLine.empty() || IsOption(strCmdLine))
+        return false;
+    std::string strCommand = "[open(\"" + AfxFullPath(strCmdLine.c_str()).str() + "\")]";
+    if (strCommand.size() > CDdeServer::kMaxCommand)
+        return false;
+    CString strError;
+    if (AfxDdeExecute(pApp->m_pszExeName, kShellTopic, strCommand.c_str(), 10000, &strError))
+        return true;
+    qWarning("The running copy does not answer (%s); this copy runs on its own.",
+             strError.c_str());
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -31,6 +72,9 @@ int main(int argc, char* argv[]) {
         pApp->SetExeName(strExe.c_str());
     }
     pApp->m_nCmdShow = SW_SHOWNORMAL;
+    if (AfxDdeClaimShellOpen(pApp->m_pszExeName, kShellTopic) == CDdeLock::heldByOther &&
+        HandOverToRunningCopy(pApp))
+        return 0;
     // Installed first, so that a request during start-up waits for the loop.
     AfxCloseMainWindowOnTermination();
     if (!pApp->InitApplication())
@@ -39,5 +83,7 @@ int main(int argc, char* argv[]) {
     if (pApp->InitInstance())
         nExitCode = pApp->Run();
     int nExitInstanceCode = pApp->ExitInstance();
+    // The channel goes while the Qt application still exists.
+    AfxDdeDisableShellOpen();
     return nExitCode != 0 ? nExitCode : nExitInstanceCode;
 }

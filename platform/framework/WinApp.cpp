@@ -12,7 +12,9 @@
 #include "platform/framework/View.h"
 #include "platform/ole/OleInit.h"
 #include "platform/system/DosPath.h"
+#include "platform/system/ModuleFileName.h"
 #include "platform/system/PrivateProfile.h"
+#include "platform/system/RegistrationDatabase.h"
 #include "platform/system/StringTable.h"
 
 #include <QApplication>
@@ -60,6 +62,9 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
 }
 
 CWinApp::~CWinApp() {
+    // The channel's handler calls this object, so the channel goes first.
+    if (m_bShellOpenEnabled)
+        AfxDdeDisableShellOpen();
     for (CDocTemplate* pTemplate : m_templateList)
         delete pTemplate;
     if (g_pApp == this)
@@ -279,17 +284,55 @@ BOOL CWinApp::RunEmbedded() {
     return FALSE;
 }
 
+// The shell's requests arrive as commands of the main window's conversation.
 void CWinApp::EnableShellOpen() {
     m_bShellOpenEnabled = TRUE;
-    AfxDdeEnableShellOpen(m_pszExeName, "system");
+    AfxDdeEnableShellOpen(m_pszExeName, "system", [this](LPSTR lpszCommand) {
+        OnDDECommand(lpszCommand);
+    });
 }
 
-// Each type with a registry type id gets its open verb.
+namespace {
+
+BOOL SetRegKey(LPCSTR lpszKey, LPCSTR lpszValue) {
+    return RegSetValue(HKEY_CLASSES_ROOT, lpszKey, REG_SZ, lpszValue, std::strlen(lpszValue)) ==
+           ERROR_SUCCESS;
+}
+
+// The extension names the type unless it already names one.
+void RegisterExtension(const CString& strExt, const CString& strTypeId) {
+    char szValue[520];
+    LONG lSize = sizeof szValue;
+    if (RegQueryValue(HKEY_CLASSES_ROOT, strExt, szValue, &lSize) != ERROR_SUCCESS ||
+        szValue[0] == '\0')
+        SetRegKey(strExt, strTypeId);
+}
+
+} // namespace
+
+// Each type with a registry type id gets its open verb: the type's name, the
+// execute command and the command line, then its extension. A failed write
+// gives up that type only.
 void CWinApp::RegisterShellFileTypes() {
+    char szPath[260];
+    GetModuleFileName(m_hInstance, szPath, sizeof szPath);
+    CString strOpenCommandLine = CString(szPath) + " %1";
     for (CDocTemplate* pTemplate : m_templateList) {
-        CString strTypeId;
-        if (pTemplate->GetDocString(strTypeId, CDocTemplate::regFileTypeId) && !strTypeId.IsEmpty())
-            AfxRecordShellRegistration("open", strTypeId);
+        CString strTypeId, strTypeName, strKey, strExt;
+        if (!pTemplate->GetDocString(strTypeId, CDocTemplate::regFileTypeId) || strTypeId.IsEmpty())
+            continue;
+        if (!pTemplate->GetDocString(strTypeName, CDocTemplate::regFileTypeName))
+            strTypeName = strTypeId;
+        if (!SetRegKey(strTypeId, strTypeName))
+            continue;
+        strKey.Format("%s\\shell\\open\\%s", strTypeId.c_str(), "ddeexec");
+        if (!SetRegKey(strKey, "[open(\"%1\")]"))
+            continue;
+        strKey.Format("%s\\shell\\open\\%s", strTypeId.c_str(), "command");
+        if (!SetRegKey(strKey, strOpenCommandLine))
+            continue;
+        if (pTemplate->GetDocString(strExt, CDocTemplate::filterExt) && !strExt.IsEmpty())
+            RegisterExtension(strExt, strTypeId);
     }
 }
 
