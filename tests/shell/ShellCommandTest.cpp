@@ -13,6 +13,8 @@ namespace {
 
 TEST_F(ShellCommandTest, aStartWritesTheOpenAndPrintVerbsOfTheTypes) {
     Start("/NO");
+    // The program here is this test program, named by its full path.
+    ASSERT_TRUE(ProgramPath().ends_with("/shell_tests")) << ProgramPath();
     std::string strCommandLine = ProgramPath() + " %1";
     struct Entry {
         const char* pszKey;
