@@ -6,6 +6,7 @@
 #include "platform/framework/DialogScript.h"
 #include "platform/framework/WinApp.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/PaperSizes.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,40 +18,6 @@
 
 namespace {
 
-INT16 PaperOf(const QPageSize& size) {
-    switch (size.id()) {
-    case QPageSize::A4:
-        return DMPAPER_A4;
-    case QPageSize::A3:
-        return DMPAPER_A3;
-    case QPageSize::A5:
-        return DMPAPER_A5;
-    case QPageSize::Legal:
-        return DMPAPER_LEGAL;
-    case QPageSize::Executive:
-        return DMPAPER_EXECUTIVE;
-    default:
-        return DMPAPER_LETTER;
-    }
-}
-
-QPageSize::PageSizeId PageSizeOf(INT16 nPaper) {
-    switch (nPaper) {
-    case DMPAPER_A4:
-        return QPageSize::A4;
-    case DMPAPER_A3:
-        return QPageSize::A3;
-    case DMPAPER_A5:
-        return QPageSize::A5;
-    case DMPAPER_LEGAL:
-        return QPageSize::Legal;
-    case DMPAPER_EXECUTIVE:
-        return QPageSize::Executive;
-    default:
-        return QPageSize::Letter;
-    }
-}
-
 // The system dialog shows the record's printer and paper.
 void SetUpPrinter(QPrinter& printer, const PRINTDLG& pd) {
     const bool bPdf = pd.devNames.strDevice == g_pszPdfPrinterName;
@@ -58,7 +25,7 @@ void SetUpPrinter(QPrinter& printer, const PRINTDLG& pd) {
         printer.setOutputFormat(QPrinter::PdfFormat);
     else if (pd.bHaveDevice)
         printer.setPrinterName(QString::fromLatin1(pd.devNames.strDevice.c_str()));
-    printer.setPageSize(QPageSize(PageSizeOf(pd.devMode.dmPaperSize)));
+    printer.setPageSize(QPageSize(AfxPageSizeOf(pd.devMode.dmPaperSize)));
     printer.setPageOrientation(pd.devMode.dmOrientation == DMORIENT_LANDSCAPE
                                    ? QPageLayout::Landscape
                                    : QPageLayout::Portrait);
@@ -170,7 +137,7 @@ int CPrintDialog::DoInteractive() {
         return IDCANCEL;
 
     DEVMODE mode;
-    mode.dmPaperSize = PaperOf(printer.pageLayout().pageSize());
+    mode.dmPaperSize = AfxPaperOf(printer.pageLayout().pageSize());
     mode.dmOrientation = printer.pageLayout().orientation() == QPageLayout::Landscape
                              ? DMORIENT_LANDSCAPE
                              : DMORIENT_PORTRAIT;

@@ -1,5 +1,6 @@
 #include "platform/gdi/PrinterDevice.h"
 
+#include "platform/gdi/PaperSizes.h"
 #include "platform/gdi/PrinterEnvironment.h"
 #include "platform/gdi/PrinterSettings.h"
 #include "platform/system/Codepage1252.h"
@@ -13,23 +14,6 @@
 namespace {
 
 constexpr int kPdfResolution = 600;
-
-QPageSize::PageSizeId PageSizeOf(INT16 nPaper) {
-    switch (nPaper) {
-    case DMPAPER_A4:
-        return QPageSize::A4;
-    case DMPAPER_A3:
-        return QPageSize::A3;
-    case DMPAPER_A5:
-        return QPageSize::A5;
-    case DMPAPER_LEGAL:
-        return QPageSize::Legal;
-    case DMPAPER_EXECUTIVE:
-        return QPageSize::Executive;
-    default:
-        return QPageSize::Letter;
-    }
-}
 
 QString FromAnsi(const char* psz) {
     const std::u16string text = AnsiToUnicode(psz != nullptr ? psz : "");
@@ -60,7 +44,7 @@ CPrinterDevice::CPrinterDevice(bool bPdf, const QString& printerName, const DEVM
             pMode != nullptr && pMode->dmPrintQuality > 0 ? pMode->dmPrintQuality : kPdfResolution);
     }
     if (pMode != nullptr) {
-        m_printer.setPageSize(QPageSize(PageSizeOf(pMode->dmPaperSize)));
+        m_printer.setPageSize(QPageSize(AfxPageSizeOf(pMode->dmPaperSize)));
         m_printer.setPageOrientation(pMode->dmOrientation == DMORIENT_LANDSCAPE
                                          ? QPageLayout::Landscape
                                          : QPageLayout::Portrait);

@@ -1,5 +1,6 @@
 #include "platform/gdi/PrinterSettings.h"
 
+#include "platform/gdi/PaperSizes.h"
 #include "platform/gdi/PrinterEnvironment.h"
 
 #include <QLocale>
@@ -45,23 +46,6 @@ DEVNAMES PdfNames() {
     return names;
 }
 
-INT16 PaperOf(const QPageSize& size) {
-    switch (size.id()) {
-    case QPageSize::A4:
-        return DMPAPER_A4;
-    case QPageSize::A3:
-        return DMPAPER_A3;
-    case QPageSize::A5:
-        return DMPAPER_A5;
-    case QPageSize::Legal:
-        return DMPAPER_LEGAL;
-    case QPageSize::Executive:
-        return DMPAPER_EXECUTIVE;
-    default:
-        return DMPAPER_LETTER;
-    }
-}
-
 void SetDeviceName(DEVMODE& mode, const CString& strDevice) {
     std::memset(mode.dmDeviceName, 0, sizeof(mode.dmDeviceName));
     std::strncpy(mode.dmDeviceName, strDevice.c_str(), CCHDEVICENAME - 1);
@@ -97,7 +81,7 @@ BOOL AfxGetPrinterSettings(const char* pszDevice, DEVMODE* pMode) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromLatin1(pszDevice));
         if (info.isNull())
             return FALSE;
-        mode.dmPaperSize = PaperOf(info.defaultPageSize());
+        mode.dmPaperSize = AfxPaperOf(info.defaultPageSize());
     }
     SetDeviceName(mode, pszDevice);
     *pMode = mode;
