@@ -14,6 +14,8 @@ constexpr UINT IDR_SRVR_EMBEDDED = 6;
 
 // Strings.
 constexpr UINT IDP_OLE_INIT_FAILED = 100;
+constexpr UINT IDS_NO_PRINTER_DC = 4000;
+constexpr UINT IDS_NO_PRINTER_DEFAULTS = 4001;
 // The About box's texts.
 constexpr UINT IDS_ABOUT_DISK_UNAVAILABLE = 1008;
 constexpr UINT IDS_ABOUT_DISK_FREE = 1009;
@@ -35,8 +37,6 @@ constexpr UINT IDB_TOOLBAR_SMALL = 124;
 
 // Help contexts of the help file.
 constexpr DWORD HELP_CONTEXT_LICENSE = 103;
-constexpr UINT IDS_NO_PRINTER_DC = 4000;
-constexpr UINT IDS_NO_PRINTER_DEFAULTS = 4001;
 
 // Dialogs and their controls.
 constexpr UINT IDD_NEWFILE = 158;

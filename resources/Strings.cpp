@@ -18,13 +18,13 @@ constexpr std::array strings = {
     StringResource{IDR_BATCHTYPE, "\nUntitled\nBatch File\nBatch Files (*.bat)\n.bat\nBatchFile\nBatch File"},
     StringResource{IDP_OLE_INIT_FAILED, "OLE 2.0 initialization failed.  Make sure that the OLE libraries "
                                         "are the correct version."},
+    StringResource{IDS_NO_PRINTER_DC, "Cannot get printer device context."},
+    StringResource{IDS_NO_PRINTER_DEFAULTS, "Cannot get printer device defaults."},
     StringResource{IDS_ABOUT_DISK_UNAVAILABLE, "Unavailable"},
     StringResource{IDS_ABOUT_DISK_FREE, "%lu KB Free"},
     StringResource{IDS_ABOUT_NO_COPROCESSOR, "Not present"},
     StringResource{IDS_ABOUT_COPROCESSOR, "Present"},
     StringResource{IDS_ABOUT_MEMORY_FREE, "%lu KB Free"},
-    StringResource{IDS_NO_PRINTER_DC, "Cannot get printer device context."},
-    StringResource{IDS_NO_PRINTER_DEFAULTS, "Cannot get printer device defaults."},
 
     // The editor's commands.
     StringResource{ID_FILE_PAGESETUP, "Set headers, footers, and margins"},
