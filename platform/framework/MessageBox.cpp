@@ -23,12 +23,12 @@ QMessageBox::Icon IconOf(UINT nType) {
     }
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     int nResult;
 };
 
-std::vector<ButtonSpec> ButtonsOf(UINT nType) {
+std::vector<ButtonChoice> ButtonsOf(UINT nType) {
     switch (nType & MB_TYPEMASK) {
     case MB_OKCANCEL:
         return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
@@ -54,17 +54,17 @@ int AfxShowMessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
         return pScript->TakeMessageBoxAnswer({"MessageBox", lpszText, lpszCaption, nType});
     QMessageBox box(IconOf(nType), CWndBridge::ToQt(lpszCaption), CWndBridge::ToQt(lpszText),
                     QMessageBox::NoButton, QApplication::activeWindow());
-    std::vector<ButtonSpec> buttons = ButtonsOf(nType);
-    for (const ButtonSpec& spec : buttons)
-        box.addButton(spec.button);
+    std::vector<ButtonChoice> buttons = ButtonsOf(nType);
+    for (const ButtonChoice& choice : buttons)
+        box.addButton(choice.button);
     box.setDefaultButton(buttons.front().button);
     box.exec();
-    for (const ButtonSpec& spec : buttons)
-        if (box.clickedButton() == box.button(spec.button))
-            return spec.nResult;
+    for (const ButtonChoice& choice : buttons)
+        if (box.clickedButton() == box.button(choice.button))
+            return choice.nResult;
     // Closed without a button: Cancel when there is one, else the only answer.
-    for (const ButtonSpec& spec : buttons)
-        if (spec.nResult == IDCANCEL)
+    for (const ButtonChoice& choice : buttons)
+        if (choice.nResult == IDCANCEL)
             return IDCANCEL;
     return buttons.back().nResult;
 }
