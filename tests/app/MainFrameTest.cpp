@@ -312,8 +312,9 @@ TEST_F(MainFrameTest, buttonsAreEnabledExactlyWhenTheirMenuItemsAre) {
                 << "command " << nID << (bWithDocument ? " with a document" : "");
         }
         EXPECT_GE(nCompared, bWithDocument ? 20 : 5);
-        if (!bWithDocument)
+        if (!bWithDocument) {
             EXPECT_FALSE(ButtonEnabled(ID_FILE_SAVE));
+        }
     }
 }
 

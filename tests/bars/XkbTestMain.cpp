@@ -81,6 +81,9 @@ std::span<const BinaryResource> BarsTestBitmaps() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The build lists the tests by running this program: no server for that.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     std::string display;
     pid_t xvfb = StartAnsweringXvfb(display);
     if (!xvfb) {
