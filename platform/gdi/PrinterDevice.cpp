@@ -59,7 +59,7 @@ CPrinterDevice::CPrinterDevice(bool bPdf, const QString& printerName, const DEVM
 }
 
 CPrinterDevice::~CPrinterDevice() {
-    if (m_bInDoc)
+    if (m_job.InDoc())
         AbortDoc();
 }
 
@@ -145,7 +145,7 @@ QString CPrinterDevice::PdfFileFor(const DOCINFO& docInfo) const {
 }
 
 int CPrinterDevice::StartDoc(const DOCINFO& docInfo) {
-    if (m_bInDoc)
+    if (!m_job.CanStartDoc())
         return SP_ERROR;
     m_printer.setDocName(FromAnsi(docInfo.lpszDocName));
     if (m_bPdf) {
@@ -154,39 +154,32 @@ int CPrinterDevice::StartDoc(const DOCINFO& docInfo) {
     }
     if (!m_painter.begin(&m_printer))
         return SP_ERROR;
-    m_bInDoc = true;
-    m_nPages = 0;
+    m_job.StartDoc();
     return 1;
 }
 
 int CPrinterDevice::StartPage() {
-    if (!m_bInDoc || m_bInPage)
+    if (!m_job.CanStartPage())
         return SP_ERROR;
-    if (m_nPages > 0 && !m_printer.newPage())
+    if (m_job.PageNumber() > 0 && !m_printer.newPage())
         return SP_ERROR;
-    m_bInPage = true;
-    ++m_nPages;
+    m_job.StartPage();
     return 1;
 }
 
 int CPrinterDevice::EndPage() {
-    if (!m_bInPage)
-        return SP_ERROR;
-    m_bInPage = false;
-    return 1;
+    return m_job.EndPage() ? 1 : SP_ERROR;
 }
 
 int CPrinterDevice::EndDoc() {
-    if (!m_bInDoc)
+    if (!m_job.EndDoc())
         return SP_ERROR;
-    m_bInDoc = m_bInPage = false;
     return m_painter.end() ? 1 : SP_ERROR;
 }
 
 int CPrinterDevice::AbortDoc() {
-    if (!m_bInDoc)
+    if (!m_job.EndDoc())
         return SP_ERROR;
-    m_bInDoc = m_bInPage = false;
     m_printer.abort();
     m_painter.end();
     // A given-up job leaves no half-written file behind.

@@ -4,6 +4,7 @@
 // resolution is the printer's (600 per inch for the PDF printer).
 
 #include "platform/gdi/GdiDevice.h"
+#include "platform/gdi/PrintJobState.h"
 #include "platform/system/CString.h"
 
 #include <QPainter>
@@ -43,9 +44,7 @@ private:
     QPrinter m_printer;
     QPainter m_painter;
     QString m_outputFile;
-    bool m_bInDoc = false;
-    bool m_bInPage = false;
-    int m_nPages = 0;
+    CPrintJobState m_job;
 };
 
 // A device for the printer named, or nullptr when it cannot be made.

@@ -62,33 +62,25 @@ int CRecordingDevice::Escape(int nEscape, int nCount, const void* lpInData, void
 }
 
 int CRecordingDevice::StartDoc(const DOCINFO& /*docInfo*/) {
-    if (!m_setup.bPrinter || m_bInDoc)
+    if (!m_setup.bPrinter || !m_job.CanStartDoc())
         return SP_ERROR;
-    m_bInDoc = true;
-    m_nPage = 0;
+    m_job.StartDoc();
     return 1;
 }
 
 int CRecordingDevice::StartPage() {
-    if (!m_bInDoc || m_bInPage)
+    if (!m_job.CanStartPage())
         return SP_ERROR;
-    m_bInPage = true;
-    ++m_nPage;
+    m_job.StartPage();
     return 1;
 }
 
 int CRecordingDevice::EndPage() {
-    if (!m_bInPage)
-        return SP_ERROR;
-    m_bInPage = false;
-    return 1;
+    return m_job.EndPage() ? 1 : SP_ERROR;
 }
 
 int CRecordingDevice::EndDoc() {
-    if (!m_bInDoc)
-        return SP_ERROR;
-    m_bInDoc = m_bInPage = false;
-    return 1;
+    return m_job.EndDoc() ? 1 : SP_ERROR;
 }
 
 int CRecordingDevice::AbortDoc() {
@@ -97,6 +89,6 @@ int CRecordingDevice::AbortDoc() {
 
 void CRecordingDevice::Record(const GdiRecord& record) {
     GdiRecord kept = record;
-    kept.nPage = m_bInPage || record.kind == GdiRecord::Kind::EndPage ? m_nPage : 0;
+    kept.nPage = m_job.InPage() || record.kind == GdiRecord::Kind::EndPage ? m_job.PageNumber() : 0;
     m_records.push_back(kept);
 }

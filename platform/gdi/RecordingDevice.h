@@ -5,6 +5,7 @@
 // printer escapes from its page and takes documents and pages.
 
 #include "platform/gdi/GdiDevice.h"
+#include "platform/gdi/PrintJobState.h"
 
 #include <vector>
 
@@ -38,7 +39,5 @@ public:
 private:
     RecordingSetup m_setup;
     std::vector<GdiRecord> m_records;
-    bool m_bInDoc = false;
-    int m_nPage = 0;
-    bool m_bInPage = false;
+    CPrintJobState m_job;
 };
