@@ -45,9 +45,10 @@ std::string JournalFolder() {
     return JournalRoot() + "/" + ProgramName();
 }
 
+// Each removal fails harmlessly while the folder holds another note.
 void RemoveEmptyJournalFolder() {
-    if (::rmdir(JournalFolder().c_str()) == 0)
-        ::rmdir(JournalRoot().c_str());
+    ::rmdir(JournalFolder().c_str());
+    ::rmdir(JournalRoot().c_str());
 }
 
 void SyncPath(const std::string& path) {
@@ -185,8 +186,10 @@ std::vector<CInterruptedSave> CSaveJournal::Recover() {
     std::vector<CInterruptedSave> saves;
     std::string folder = JournalFolder();
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    if (!dir) {
+        RemoveEmptyJournalFolder();
         return saves;
+    }
     std::vector<std::string> names;
     while (dirent* entry = ::readdir(dir))
         if (entry->d_name[0] != '.')
