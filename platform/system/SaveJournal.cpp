@@ -119,7 +119,7 @@ struct Note {
 
 bool ReadNote(const std::string& path, Note* pNote) {
     std::string text;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     int osError = ReadAllFromStart(fd, &text);
@@ -227,7 +227,8 @@ BOOL CSaveJournal::PutBack(const CInterruptedSave& save) {
     Note note;
     if (!ReadNote(save.strNote, &note) || note.kind != kInPlace)
         return FALSE;
-    int fdCopy = ::open((save.strNote + kCopySuffix).c_str(), O_RDONLY | O_CLOEXEC);
+    int fdCopy = ::open((save.strNote + kCopySuffix).c_str(),
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     std::string contents;
     int osError = fdCopy < 0 ? errno : ReadAllFromStart(fdCopy, &contents);
     if (fdCopy >= 0)
