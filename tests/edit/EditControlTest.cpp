@@ -56,7 +56,7 @@ protected:
     // What the widget shows must always be the picture of the model.
     void ExpectShowsModel() const {
         EXPECT_EQ(m_edit.editWidget()->document()->toPlainText(),
-                  DisplayFromAnsi(m_edit.GetText()));
+                  DisplayFromBytes(m_edit.GetText(), m_edit.GetTextKind()));
     }
 
     EditControl m_edit{nullptr, kEditViewStyle};
@@ -330,7 +330,7 @@ TEST_F(EditControlTest, widgetShowsTheModelAfterAnySequenceOfEdits) {
         const std::string& text = m_edit.text().GetText();
         const int nCaret = m_edit.text().GetCaret();
         ASSERT_EQ(m_edit.editWidget()->textCursor().position(),
-                  DisplayFromAnsi(std::string_view(text).substr(0, nCaret)).size());
+                  DisplayFromBytes(std::string_view(text).substr(0, nCaret)).size());
     }
 }
 
