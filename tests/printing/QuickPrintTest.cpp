@@ -9,15 +9,20 @@
 #include "resources/ResourceIds.h"
 
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/Dialog.h"
+#include "platform/framework/DialogUser.h"
 #include "platform/framework/MDIFrameWnd.h"
 #include "platform/framework/PrintDialog.h"
+#include "platform/gdi/FontDialogScript.h"
 #include "platform/gdi/PrinterSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -45,6 +50,12 @@ protected:
         std::filesystem::create_directories(m_pdfDir);
         ::setenv("VELLUM_PDF_DIR", m_pdfDir.c_str(), 1);
         Start();
+        // The settings object lives for the whole test program: no header
+        // or footer font until a test chooses one.
+        g_dlgPageSetup.m_fontHeader.DeleteObject();
+        g_dlgPageSetup.m_fontFooter.DeleteObject();
+        g_dlgPageSetup.m_lfHeader = LOGFONT{};
+        g_dlgPageSetup.m_lfFooter = LOGFONT{};
         g_dlgPageSetup.m_strHeader = "&f";
         g_dlgPageSetup.m_strFooter = "Page &p";
         g_dlgPageSetup.m_nHeaderTime = g_dlgPageSetup.m_nFooterTime = 1;
@@ -80,6 +91,22 @@ protected:
             text += "line " + std::to_string(i) + "\r\n";
         return text;
     }
+    // The box of the first word of that text on the page, in points.
+    struct Box {
+        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        double Height() const { return yMax - yMin; }
+    };
+    static std::optional<Box> WordBox(const std::string& pdf, const std::string& word) {
+        const std::string bbox = RunTool("pdftotext -bbox '" + pdf + "' -");
+        std::smatch match;
+        if (!std::regex_search(bbox, match,
+                               std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                          "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" +
+                                          word + "<")))
+            return std::nullopt;
+        return Box{std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                   std::stod(match[4])};
+    }
     std::string m_pdfDir;
 };
 
@@ -111,6 +138,39 @@ TEST_F(QuickPrintTest, headerLandsAtTheMarginsMeasuredFromThePapersEdges) {
         << bbox;
     EXPECT_NEAR(std::stod(match[1]), 36.0, 2.0);
     EXPECT_NEAR(std::stod(match[2]), 72.0, 3.0);
+}
+
+// The header font chosen in Page Setup prints the header; the band keeps the
+// height of the body's lines, so the text does not move.
+TEST_F(QuickPrintTest, aHeaderFontFromPageSetupPrintsTheHeaderWithoutGrowingItsBand) {
+    g_dlgPageSetup.m_strHeader = "Heading";
+    ASSERT_NE(OpenFile("band.txt", "body"), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+
+    CFontDialogScript fonts;
+    LOGFONT lf{};
+    lf.lfHeight = -40;
+    lf.lfWeight = FW_NORMAL;
+    std::strcpy(lf.lfFaceName, "Liberation Serif");
+    fonts.AnswerFont(lf);
+    m_script->ActInDialog([](CDialog* pDlg) { CDialogUser::Click(pDlg, IDC_HEADER_FONT); });
+    m_script->ActInDialog([](CDialog* pDlg) { CDialogUser::Click(pDlg, IDOK); });
+    Command(ID_FILE_PAGESETUP);
+    ASSERT_NE(g_dlgPageSetup.m_fontHeader.GetSafeHandle(), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+
+    const std::string before = m_pdfDir + "/band.txt.pdf";
+    const std::string after = m_pdfDir + "/band.txt (2).pdf";
+    const auto headerBefore = WordBox(before, "Heading");
+    const auto headerAfter = WordBox(after, "Heading");
+    const auto bodyBefore = WordBox(before, "body");
+    const auto bodyAfter = WordBox(after, "body");
+    ASSERT_TRUE(headerBefore && headerAfter && bodyBefore && bodyAfter);
+    // 40 screen pixels are 30 points, far above the body's ten.
+    EXPECT_GT(headerAfter->Height(), 2 * bodyAfter->Height());
+    EXPECT_NEAR(headerBefore->Height(), bodyBefore->Height(), 1.0);
+    EXPECT_NEAR(bodyAfter->yMin, bodyBefore->yMin, 0.5);
+    EXPECT_NEAR(headerAfter->yMin, headerBefore->yMin, 0.5);
 }
 
 TEST_F(QuickPrintTest, anEmptyDocumentPrintsOnePageWithHeaderAndFooter) {
