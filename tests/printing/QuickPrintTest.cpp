@@ -2,7 +2,8 @@
 // that writes PDF files: the pages, their text and its place on the paper,
 // the job's name, the printer chosen, and the failures.
 
-#include "tests/docview/ViewTest.h"
+#include "tests/printing/PdfPages.h"
+#include "tests/printing/PrintTest.h"
 
 #include "docview/PadView.h"
 #include "printing/PageSetupDlg.h"
@@ -28,87 +29,9 @@
 
 namespace {
 
-std::string RunTool(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return output;
-}
+using namespace PdfPages;
 
-class QuickPrintTest : public ViewTest {
-protected:
-    void SetUp() override {
-        ViewTest::SetUp();
-        AfxClearPrintSetupChoice();
-        CPrintDialog::ClearScriptedChoices();
-        m_pdfDir = m_root + "/pdf";
-        std::filesystem::create_directories(m_pdfDir);
-        ::setenv("VELLUM_PDF_DIR", m_pdfDir.c_str(), 1);
-        Start();
-        // The settings object lives for the whole test program: no header
-        // or footer font until a test chooses one.
-        g_dlgPageSetup.m_fontHeader.DeleteObject();
-        g_dlgPageSetup.m_fontFooter.DeleteObject();
-        g_dlgPageSetup.m_lfHeader = LOGFONT{};
-        g_dlgPageSetup.m_lfFooter = LOGFONT{};
-        g_dlgPageSetup.m_strHeader = "&f";
-        g_dlgPageSetup.m_strFooter = "Page &p";
-        g_dlgPageSetup.m_nHeaderTime = g_dlgPageSetup.m_nFooterTime = 1;
-        g_dlgPageSetup.m_nLeftMargin = 1270;
-        g_dlgPageSetup.m_nRightMargin = 1270;
-        g_dlgPageSetup.m_nTopMargin = 2540;
-        g_dlgPageSetup.m_nBottomMargin = 2540;
-    }
-    void TearDown() override {
-        AfxClearPrintSetupChoice();
-        CPrintDialog::ClearScriptedChoices();
-        ViewTest::TearDown();
-    }
-    std::vector<std::string> Pdfs() const {
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(m_pdfDir))
-            files.push_back(entry.path().string());
-        return files;
-    }
-    static int PageCount(const std::string& pdf) {
-        std::smatch match;
-        const std::string info = RunTool("pdfinfo '" + pdf + "'");
-        return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1])
-                                                                              : -1;
-    }
-    static std::string PageText(const std::string& pdf, int nPage) {
-        const std::string n = std::to_string(nPage);
-        return RunTool("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
-    }
-    static std::string Lines(int nCount) {
-        std::string text;
-        for (int i = 1; i <= nCount; ++i)
-            text += "line " + std::to_string(i) + "\r\n";
-        return text;
-    }
-    // The box of the first word of that text on the page, in points.
-    struct Box {
-        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-        double Height() const { return yMax - yMin; }
-    };
-    static std::optional<Box> WordBox(const std::string& pdf, const std::string& word) {
-        const std::string bbox = RunTool("pdftotext -bbox '" + pdf + "' -");
-        std::smatch match;
-        if (!std::regex_search(bbox, match,
-                               std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
-                                          "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" +
-                                          word + "<")))
-            return std::nullopt;
-        return Box{std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
-                   std::stod(match[4])};
-    }
-    std::string m_pdfDir;
-};
+class QuickPrintTest : public PrintTest {};
 
 TEST_F(QuickPrintTest, printsEveryPageOnTheCurrentPrinterWithoutADialog) {
     ASSERT_NE(OpenFile("three.txt", Lines(130)), nullptr);
