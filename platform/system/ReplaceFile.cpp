@@ -135,8 +135,12 @@ int CReplaceFile::OpenNew(const std::string& host) {
 // The new file, unnamed where the file system allows, with the old file's
 // owner, group and permissions (pOld), or those of a new file.
 int CReplaceFile::CreateTemporary(mode_t mode, const struct stat* pOld) {
-    m_fd = ::openat(m_fdDir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    // An unnamed file gets its name through /proc, so without /proc the
+    // new file has a name from the start.
+    bool bProc = ::access("/proc/self/fd", F_OK) == 0;
+    if (bProc)
+        m_fd = ::openat(m_fdDir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (m_fd < 0 && (!bProc || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         for (int i = 0; i < kNameAttempts && m_fd < 0; ++i) {
             std::string name = CSaveJournal::TemporaryNameFor(m_strName);
             m_strNote = CSaveJournal::BeginTemporary(m_strDir + "/" + name);

@@ -256,3 +256,32 @@ TEST_F(SafeSaveTest, followsALinkOnlyWhereTheKernelWould) {
     EXPECT_EQ(ReadFile(target), "root's");
     EXPECT_TRUE(fs::is_symlink(link));
 }
+
+// Without /proc an unnamed file could not be given its name: the new file
+// has a hidden name of this program's from the start, and none is left.
+TEST_F(SafeSaveTest, withoutUnnamedFilesTheNewFileHasAHiddenNameUntilTheRename) {
+    std::string folder = m_root + "/docs";
+    fs::create_directory(folder);
+    int code = RunWithoutProc([&] {
+        std::string path = folder + "/new.txt";
+        CReplaceFile file;
+        if (!file.Open(path.c_str()))
+            return 1;
+        file.Write("new", 3);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        if (names.size() != 1 || names[0].rfind(".new.txt.", 0) != 0 ||
+            names[0].find("~") == std::string::npos)
+            return 2;
+        file.Commit();
+        if (ReadAll(path) != "new")
+            return 3;
+        if (std::distance(fs::directory_iterator(folder), fs::directory_iterator()) != 1)
+            return 4;
+        return fs::exists(m_windir + "/.saving") ? 5 : 0;
+    });
+    if (code == kChildSkipped)
+        GTEST_SKIP() << "cannot hide /proc here";
+    EXPECT_EQ(code, 0);
+}
