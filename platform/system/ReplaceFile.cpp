@@ -138,24 +138,13 @@ int CReplaceFile::CreateTemporary(mode_t mode, const struct stat* pOld) {
     // An unnamed file gets its name through /proc, so without /proc the
     // new file has a name from the start.
     bool bProc = ::access("/proc/self/fd", F_OK) == 0;
-    if (bProc)
+    int osError = EOPNOTSUPP;
+    if (bProc) {
         m_fd = ::openat(m_fdDir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (m_fd < 0 && (!bProc || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        for (int i = 0; i < kNameAttempts && m_fd < 0; ++i) {
-            std::string name = CSaveJournal::TemporaryNameFor(m_strName);
-            m_strNote = CSaveJournal::BeginTemporary(m_strDir + "/" + name);
-            m_fd = ::openat(m_fdDir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            int osError = errno;
-            if (m_fd >= 0)
-                m_strTemp = name;
-            else
-                CSaveJournal::End(m_strNote);
-            if (m_fd < 0 && osError != EEXIST)
-                break;
-            errno = osError;
-        }
+        osError = m_fd < 0 ? errno : 0;
     }
-    int osError = m_fd < 0 ? errno : 0;
+    if (osError == EOPNOTSUPP || osError == EISDIR || osError == EINVAL)
+        osError = CreateNamedTemporary();
     // The owner first: a change of owner clears the set-id bits.
     struct stat st;
     if (osError == 0 && pOld && ::fstat(m_fd, &st) == 0 &&
@@ -171,6 +160,25 @@ int CReplaceFile::CreateTemporary(mode_t mode, const struct stat* pOld) {
         m_strTemp.clear();
         CSaveJournal::End(m_strNote);
         m_strNote.clear();
+    }
+    return osError;
+}
+
+// The new file with a hidden name that a note records, for a file system
+// without unnamed files.
+int CReplaceFile::CreateNamedTemporary() {
+    int osError = EEXIST;
+    for (int i = 0; i < kNameAttempts && osError == EEXIST; ++i) {
+        std::string name = CSaveJournal::TemporaryNameFor(m_strName);
+        m_strNote = CSaveJournal::BeginTemporary(m_strDir + "/" + name);
+        m_fd = ::openat(m_fdDir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        osError = m_fd < 0 ? errno : 0;
+        if (m_fd >= 0) {
+            m_strTemp = name;
+        } else {
+            CSaveJournal::End(m_strNote);
+            m_strNote.clear();
+        }
     }
     return osError;
 }

@@ -41,6 +41,7 @@ private:
     int OpenExisting(const std::string& host, int fd);
     int OpenNew(const std::string& host);
     int CreateTemporary(mode_t mode, const struct stat* pOld);
+    int CreateNamedTemporary();
     void CommitByRename();
     void CommitInPlace();
     [[noreturn]] void Fail(int osError);
