@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
@@ -28,12 +29,19 @@ CPreviewView*& ActivePreview() {
     return pActive;
 }
 
-// The preview's window: closing it is the Close button.
+// The preview's window: closing it, or Escape, is the Close button.
 class PreviewWindow : public QWidget {
 public:
     explicit PreviewWindow(CPreviewView* pPreview) : m_pPreview(pPreview) {}
 
 protected:
+    void keyPressEvent(QKeyEvent* pEvent) override {
+        if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier)
+            close();
+        else
+            QWidget::keyPressEvent(pEvent);
+    }
+
     void closeEvent(QCloseEvent* pEvent) override {
         pEvent->ignore();
         CPreviewView* pPreview = m_pPreview;

@@ -31,6 +31,7 @@ public:
     UINT GetCurrentPage() const;
     UINT GetPageCount() const;
     UINT GetNumPages() const { return m_nPages; }
+    CView* GetView() const { return m_pView; }
     QWidget* GetWindow() const { return m_pWindow.get(); }
     CDC* GetPreviewDC() const { return m_pPreviewDC.get(); }
 

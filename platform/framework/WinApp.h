@@ -48,6 +48,8 @@ public:
     virtual BOOL InitInstance();
     // The message loop; returns the exit code.
     virtual int Run();
+    // TRUE while the message loop runs.
+    BOOL IsRunning() const { return m_bRunning; }
     // Saves the recent-file list and the preview page count; the exit code.
     virtual int ExitInstance();
     // One command of the shell's execute conversation.
@@ -114,6 +116,7 @@ protected:
     BOOL m_bShellOpenEnabled = FALSE;
 
 private:
+    BOOL m_bRunning = FALSE;
     std::string m_strCmdLineBuffer;
     std::string m_strExeName;
     std::string m_strProfileName;

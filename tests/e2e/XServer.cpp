@@ -101,6 +101,28 @@ std::string XServer::WaitForWindowOf(pid_t pid) const {
     return {};
 }
 
+std::vector<std::string> XServer::WindowsOf(pid_t pid) const {
+    std::string windows =
+        XDoTool({"search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "."});
+    std::vector<std::string> list;
+    for (size_t nStart = 0; nStart < windows.size();) {
+        size_t nEnd = windows.find('\n', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = windows.size();
+        list.push_back(windows.substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    return list;
+}
+
+bool XServer::WaitForWindowsOf(pid_t pid, size_t nCount) const {
+    for (auto deadline = Clock::now() + 60s; Clock::now() < deadline;
+         std::this_thread::sleep_for(100ms))
+        if (WindowsOf(pid).size() >= nCount)
+            return true;
+    return false;
+}
+
 std::string XServer::TitleOf(const std::string& window) const {
     return XDoTool({"getwindowname", window});
 }

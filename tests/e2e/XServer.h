@@ -25,6 +25,11 @@ public:
     // The first visible window of the process, waiting for it to be mapped;
     // empty when none appeared in time.
     std::string WaitForWindowOf(pid_t pid) const;
+    // Waits until the process shows at least nCount windows (a dialog or a
+    // message box over its main window); FALSE when it never did.
+    bool WaitForWindowsOf(pid_t pid, size_t nCount) const;
+    // The process's visible windows now.
+    std::vector<std::string> WindowsOf(pid_t pid) const;
     // Waits until the window's title holds the text; FALSE when it never did.
     bool WaitForTitle(const std::string& window, const std::string& text) const;
     // The window's title now.
