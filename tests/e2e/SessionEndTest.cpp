@@ -93,7 +93,11 @@ struct OpenState {
     const char* pszName;
     std::vector<std::string> keys; // what the user pressed to get there
     int nSignal;
+    bool bInMainWindow = false; // shown in the main window, not over it
 };
+
+// The grey around the pages of print preview, left of the first page.
+constexpr long kPreviewGrey = 0x808080;
 
 void PrintTo(const OpenState& state, std::ostream* pOut) {
     *pOut << state.pszName << ", signal " << state.nSignal;
@@ -108,27 +112,50 @@ TEST_P(SessionEndInStateTest, writesTheSettingsAndEndsCleanly) {
     const std::string window = Start({"C:\\NOTES.TXT"}, "notes.txt");
     ASSERT_FALSE(window.empty());
     Keys(window, state.keys);
-    ASSERT_TRUE(m_xserver.WaitForWindowsOf(m_pid, 2)) << state.pszName << " did not open";
+    if (state.bInMainWindow)
+        ASSERT_TRUE(m_xserver.WaitForPixel(window, 8, 240, kPreviewGrey)) << state.pszName;
+    else
+        ASSERT_TRUE(m_xserver.WaitForWindowsOf(m_pid, 2)) << state.pszName << " did not open";
 
     ASSERT_EQ(EndAndWait(state.nSignal), 0) << state.pszName;
     ExpectEndOfRunSettings(m_driveC + "/notes.txt");
     EXPECT_EQ(ReadFile(m_driveC + "/notes.txt"), "hello\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SessionEndInStateTest,
-                         ::testing::Values(OpenState{"print preview", {"alt+f", "v"}, SIGTERM},
-                                           OpenState{"print preview", {"alt+f", "v"}, SIGHUP},
-                                           OpenState{"print preview", {"alt+f", "v"}, SIGINT},
-                                           OpenState{"a modal dialog", {"alt+v", "b"}, SIGTERM},
-                                           OpenState{"the font dialog", {"alt+v", "f"}, SIGTERM},
-                                           OpenState{"the print dialog", {"alt+f", "p"}, SIGTERM},
-                                           OpenState{"the save prompt", {"x", "ctrl+k"}, SIGHUP}),
-                         [](const ::testing::TestParamInfo<OpenState>& info) {
-                             std::string name = std::to_string(info.index) + "_";
-                             for (const char* p = info.param.pszName; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    States, SessionEndInStateTest,
+    ::testing::Values(OpenState{"print preview", {"alt+f", "v"}, SIGTERM, true},
+                      OpenState{"print preview", {"alt+f", "v"}, SIGHUP, true},
+                      OpenState{"print preview", {"alt+f", "v"}, SIGINT, true},
+                      OpenState{"a modal dialog", {"alt+v", "b"}, SIGTERM},
+                      OpenState{"the font dialog", {"alt+v", "f"}, SIGTERM},
+                      OpenState{"the print dialog", {"alt+f", "p"}, SIGTERM},
+                      OpenState{"the save prompt", {"x", "ctrl+k"}, SIGHUP}),
+    [](const ::testing::TestParamInfo<OpenState>& info) {
+        std::string name = std::to_string(info.index) + "_";
+        for (const char* p = info.param.pszName; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// Print preview takes the main window's client area and gives it back at
+// Escape, with the keys back in the document.
+TEST_F(SessionEndTest, printPreviewFillsTheMainWindowAndEscapeClosesIt) {
+    WriteFile(m_driveC + "/notes.txt", "hello\r\n");
+    const std::string window = Start({"C:\\NOTES.TXT"}, "notes.txt");
+    ASSERT_FALSE(window.empty());
+    const long before = m_xserver.PixelOf(window, 8, 240);
+    ASSERT_NE(before, kPreviewGrey);
+    Keys(window, {"alt+f", "v"});
+    ASSERT_TRUE(m_xserver.WaitForPixel(window, 8, 240, kPreviewGrey));
+    EXPECT_EQ(m_xserver.WindowsOf(m_pid).size(), 1u) << "the preview is a window of its own";
+
+    Keys(window, {"Escape"});
+    ASSERT_TRUE(m_xserver.WaitForPixel(window, 8, 240, before));
+    Keys(window, {"x", "ctrl+k"});
+    EXPECT_TRUE(m_xserver.WaitForWindowsOf(m_pid, 2)) << "typed text did not reach the document";
+    ASSERT_EQ(EndAndWait(SIGTERM), 0);
+}
 
 TEST_F(SessionEndTest, aMessageBoxAtStartUpDoesNotKeepTheProgramAlive) {
     const std::string window = Start({"C:\\hello.txt"}, "Vellum");

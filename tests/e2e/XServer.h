@@ -32,6 +32,11 @@ public:
     std::vector<std::string> WindowsOf(pid_t pid) const;
     // Waits until the window's title holds the text; FALSE when it never did.
     bool WaitForTitle(const std::string& window, const std::string& text) const;
+    // The colour (0xRRGGBB) of a pixel of the window as it shows now, from
+    // a picture of it; -1 when there is none.
+    long PixelOf(const std::string& window, int x, int y) const;
+    // Waits until the pixel has the colour; FALSE when it never had.
+    bool WaitForPixel(const std::string& window, int x, int y, long color) const;
     // The window's title now.
     std::string TitleOf(const std::string& window) const;
 
