@@ -107,6 +107,9 @@ constexpr UINT AFX_IDP_FAILED_DISK_FULL = 0xF108;
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF109;
 // "An unexpected error occurred while writing %1."
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF10A;
+// "The text of %1 was kept when the program last ended without saving it.\n
+// Restore it? ..."
+constexpr UINT AFX_IDP_ASK_TO_RECOVER = 0xF10B;
 
 // Strings of the data exchange of dialogs.
 // "Please enter an integer."

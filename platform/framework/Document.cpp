@@ -173,6 +173,39 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
     return TRUE;
 }
 
+BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
+    CReplaceFile file;
+    if (!file.Open(lpszFileName))
+        return FALSE;
+    CArchive saveArchive(&file, CArchive::store);
+    saveArchive.m_pDocument = this;
+    try {
+        Serialize(saveArchive);
+        file.Commit();
+    } catch (CFileException* e) {
+        file.Abort();
+        delete e;
+        return FALSE;
+    } catch (CException* e) {
+        file.Abort();
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The recovery file is read as the document's own file would be, with the
+// same messages when it cannot be; the document then names its old file.
+BOOL CDocument::OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName) {
+    if (!OnOpenDocument(lpszFileName))
+        return FALSE;
+    if (lpszPathName && *lpszPathName)
+        SetPathName(lpszPathName, FALSE);
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr);
+    return TRUE;
+}
+
 void CDocument::OnCloseDocument() {
     // The views go first; the document must outlive them while they do.
     BOOL bAutoDelete = m_bAutoDelete;

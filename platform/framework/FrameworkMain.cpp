@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
         HandOverToRunningCopy(pApp))
         return 0;
     // Installed first, so that a request during start-up waits for the loop.
-    AfxCloseMainWindowOnTermination();
+    AfxEndSessionOnTermination();
     if (!pApp->InitApplication())
         return 0;
     int nExitCode = 0;
