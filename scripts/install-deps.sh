@@ -8,6 +8,7 @@ packages=(
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
+    desktop-file-utils
 )
 
 missing=()
