@@ -10,6 +10,8 @@
 
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/PreviewView.h"
+#include "platform/gdi/DC.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,6 +71,17 @@ TEST_F(PrintDialogTest, printSetupSetsThePaperOrientationAndFolderOfLaterJobs) {
     const std::string pdf = chosen + "/setup.txt.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(PageSize(pdf), "595 x 420");
+
+    // Print Preview lays the pages out on the same paper: A5 across, less
+    // the quarter-inch border, in inches.
+    Command(ID_FILE_PRINT_PREVIEW);
+    ProcessEvents();
+    CPreviewView* pPreview = CPreviewView::GetActive();
+    ASSERT_NE(pPreview, nullptr);
+    CDC* pDC = pPreview->GetPreviewDC();
+    EXPECT_NEAR(double(pDC->GetDeviceCaps(HORZRES)) / pDC->GetDeviceCaps(LOGPIXELSX), 7.77, 0.02);
+    EXPECT_NEAR(double(pDC->GetDeviceCaps(VERTRES)) / pDC->GetDeviceCaps(LOGPIXELSY), 5.33, 0.02);
+    pPreview->OnPreviewClose();
 
     // Opened again, the dialog shows the choice; Cancel keeps it.
     WindowUser::ActWhenShown(WindowUser::Named("PrintSetupDialog"), [](QWidget* pWindow) {
