@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -176,6 +178,17 @@ void CPrintDialogWidget::OnBrowse() {
                                                              m_pPdfFolder->text());
     if (!folder.isEmpty())
         m_pPdfFolder->setText(folder);
+}
+
+void CPrintDialogWidget::accept() {
+    if (GetDevice() == g_pszPdfPrinterName && !QFileInfo(m_pPdfFolder->text().trimmed()).isDir()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The folder %1 does not exist.").arg(m_pPdfFolder->text()));
+        m_pPdfFolder->setFocus();
+        m_pPdfFolder->selectAll();
+        return;
+    }
+    QDialog::accept();
 }
 
 CString CPrintDialogWidget::GetDevice() const {

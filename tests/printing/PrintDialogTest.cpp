@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -94,6 +95,31 @@ TEST_F(PrintDialogTest, printSetupSetsThePaperOrientationAndFolderOfLaterJobs) {
     Command(ID_FILE_QUICKPRINT);
     ASSERT_TRUE(std::filesystem::exists(chosen + "/setup.txt (2).pdf"));
     EXPECT_EQ(PageSize(chosen + "/setup.txt (2).pdf"), "595 x 420");
+}
+
+// A folder that is not there is said at once; the dialog stays open for
+// another.
+TEST_F(PrintDialogTest, aPdfFolderThatIsNotThereKeepsPrintSetupOpen) {
+    ASSERT_NE(OpenFile("folder.txt", "x"), nullptr);
+    QString strWarning;
+    bool bStillOpen = false;
+    WindowUser::ActWhenShown(WindowUser::Named("PrintSetupDialog"), [&](QWidget* pWindow) {
+        Child<QLineEdit>(pWindow, "pdfFolder")->setText(QString::fromStdString(m_root + "/none"));
+        WindowUser::ActWhenShown(
+            [](QWidget* pBox) { return qobject_cast<QMessageBox*>(pBox) != nullptr; },
+            [&](QWidget* pBox) {
+                strWarning = static_cast<QMessageBox*>(pBox)->text();
+                static_cast<QMessageBox*>(pBox)->accept();
+            });
+        WindowUser::ClickButton(pWindow, "ok");
+        bStillOpen = pWindow->isVisible();
+        WindowUser::ClickButton(pWindow, "cancel");
+    });
+    WithoutScript(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(strWarning.toStdString(), "The folder " + m_root + "/none does not exist.");
+    EXPECT_TRUE(bStillOpen);
+    Command(ID_FILE_QUICKPRINT);
+    EXPECT_EQ(Pdfs().size(), 1u);
 }
 
 TEST_F(PrintDialogTest, printListsThePdfPrinterAndPrintsThePagesChosen) {
