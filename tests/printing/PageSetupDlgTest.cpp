@@ -129,6 +129,10 @@ TEST_F(PageSetupDlgTest, theCommandIsEnabledWithAndWithoutADocumentAndOpensEachT
     PageSetup([&](CDialog* pDlg) {
         ++nOpened;
         EXPECT_TRUE(pDlg->IsModalRunning());
+        // It opens in the middle of the main window.
+        const QPoint centre = pDlg->GetWidget()->frameGeometry().center();
+        const QPoint mainCentre = MainFrame()->GetWidget()->frameGeometry().center();
+        EXPECT_LE((centre - mainCentre).manhattanLength(), 4);
         CDialogUser::Click(pDlg, IDCANCEL);
     });
     NewWindow();
