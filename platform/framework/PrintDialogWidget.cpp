@@ -53,8 +53,9 @@ QWidget* CPrintDialogWidget::MakePrinterGroup() {
     int nCurrent = 0;
     for (size_t i = 0; i < m_printers.size(); ++i) {
         const DEVNAMES& names = m_printers[i];
-        QString text = tr("%1 on %2").arg(CWndBridge::ToQt(names.strDevice),
-                                          CWndBridge::ToQt(names.strOutput));
+        QString text =
+            tr("%1 on %2")
+                .arg(CWndBridge::ToQt(names.strDevice), CWndBridge::ToQt(names.strOutput));
         if (names.bDefault)
             text += tr(" (default printer)");
         m_pPrinter->addItem(text);
@@ -174,8 +175,8 @@ void CPrintDialogWidget::OnPrinterChanged() {
 }
 
 void CPrintDialogWidget::OnBrowse() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("PDF Folder"),
-                                                             m_pPdfFolder->text());
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("PDF Folder"), m_pPdfFolder->text());
     if (!folder.isEmpty())
         m_pPdfFolder->setText(folder);
 }

@@ -71,8 +71,7 @@ BOOL CShellVerb::Execute(const CString& strFile, int nTimeout, CString* pError) 
                          pError);
 }
 
-BOOL CShellVerb::Run(const CString& strFile, LPCSTR lpszVerb, LPCSTR lpszProgram,
-                     CString* pError) {
+BOOL CShellVerb::Run(const CString& strFile, LPCSTR lpszVerb, LPCSTR lpszProgram, CString* pError) {
     std::optional<CShellVerb> verb = Find(strFile, lpszVerb);
     BOOL bStarted = FALSE;
     if (!verb && lpszProgram != nullptr) {

@@ -76,8 +76,8 @@ protected:
     std::string PrintAction(const std::string& file) const {
         const std::string desktop = ReadFile(DesktopFile());
         std::smatch match;
-        EXPECT_TRUE(std::regex_search(desktop, match,
-                                      std::regex("\\[Desktop Action Print\\][^\\[]*\\nExec=([^\\n]*)")))
+        EXPECT_TRUE(std::regex_search(
+            desktop, match, std::regex("\\[Desktop Action Print\\][^\\[]*\\nExec=([^\\n]*)")))
             << desktop;
         std::string exec = match[1];
         const size_t nField = exec.find("%f");
@@ -141,8 +141,8 @@ TEST_F(DesktopPrintTest, printStartsTheEditorAndPrintsTheFile) {
     WriteFile(file, "printed from the desktop\r\n");
     EXPECT_EQ(RunCommand(PrintAction(file)), 0);
     EXPECT_EQ(WaitForPdfPages(m_pdfDir + "/notes.txt.pdf"), 1);
-    EXPECT_NE(ReadCommand("pdftotext '" + m_pdfDir + "/notes.txt.pdf' -").find(
-                  "printed from the desktop"),
+    EXPECT_NE(ReadCommand("pdftotext '" + m_pdfDir + "/notes.txt.pdf' -")
+                  .find("printed from the desktop"),
               std::string::npos);
     EXPECT_EQ(Editors().size(), 1u);
 }

@@ -157,11 +157,20 @@ TEST_F(PageSetupDlgTest, tabMovesThroughTheControlsInTheDialogsOrder) {
         }
         CDialogUser::PressKey(pDlg, VK_ESCAPE);
     });
-    const std::vector<UINT> expected = {
-        IDC_HEADER,        IDC_HEADER_FILETIME, IDC_FOOTER,       IDC_FOOTER_FILETIME,
-        IDC_LEFT_MARGIN,   IDC_RIGHT_MARGIN,    IDC_TOP_MARGIN,   IDC_BOTTOM_MARGIN,
-        IDC_PAGESETUP_HELP, IDCANCEL,           IDOK,             IDC_HEADER_FONT,
-        IDC_FOOTER_FONT,   IDC_HEADER};
+    const std::vector<UINT> expected = {IDC_HEADER,
+                                        IDC_HEADER_FILETIME,
+                                        IDC_FOOTER,
+                                        IDC_FOOTER_FILETIME,
+                                        IDC_LEFT_MARGIN,
+                                        IDC_RIGHT_MARGIN,
+                                        IDC_TOP_MARGIN,
+                                        IDC_BOTTOM_MARGIN,
+                                        IDC_PAGESETUP_HELP,
+                                        IDCANCEL,
+                                        IDOK,
+                                        IDC_HEADER_FONT,
+                                        IDC_FOOTER_FONT,
+                                        IDC_HEADER};
     EXPECT_EQ(order, expected);
 }
 

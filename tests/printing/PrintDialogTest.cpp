@@ -52,7 +52,8 @@ TEST_F(PrintDialogTest, printSetupSetsThePaperOrientationAndFolderOfLaterJobs) {
     WindowUser::ActWhenShown(WindowUser::Named("PrintSetupDialog"), [&](QWidget* pWindow) {
         EXPECT_EQ(pWindow->windowTitle(), "Print Setup");
         auto* pPrinter = Child<QComboBox>(pWindow, "printer");
-        EXPECT_TRUE(Items(pPrinter).contains("PDF File on FILE:")) << Items(pPrinter).join("|").toStdString();
+        EXPECT_TRUE(Items(pPrinter).contains("PDF File on FILE:"))
+            << Items(pPrinter).join("|").toStdString();
         EXPECT_EQ(pPrinter->currentText(), "PDF File on FILE:");
         EXPECT_EQ(Items(Child<QComboBox>(pWindow, "paperSource")),
                   QStringList{"Automatically Select"});
