@@ -140,9 +140,12 @@ UINT CEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, UINT nIndexStart, UI
     int y = rectLayout.top;
     UINT nIndex = nIndexStart;
     BOOL bFirstLine = TRUE;
+    // A text line ends at a CR; in an LF file, at an LF.
+    const BOOL bLfBreaks = GetEditCtrl().GetTextKind().bLfBreaks;
+    const char chLineEnd = bLfBreaks ? '\n' : '\r';
     while (nIndex < nIndexStop && (bFirstLine || y + nLineHeight <= rectLayout.bottom)) {
         UINT nLineEnd = nIndex;
-        while (nLineEnd < nIndexStop && lpszText[nLineEnd] != '\r')
+        while (nLineEnd < nIndexStop && lpszText[nLineEnd] != chLineEnd)
             ++nLineEnd;
         UINT nCount = nLineEnd - nIndex;
         UINT nDraw = nCount;
@@ -170,7 +173,7 @@ UINT CEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, UINT nIndexStart, UI
         while (nIndex < nLineEnd && IsBlank(lpszText[nIndex]))
             ++nIndex;
         if (nIndex >= nLineEnd) {
-            while (nIndex < nIndexStop && lpszText[nIndex] == '\r')
+            while (!bLfBreaks && nIndex < nIndexStop && lpszText[nIndex] == '\r')
                 ++nIndex;
             if (nIndex < nIndexStop && lpszText[nIndex] == '\n')
                 ++nIndex;

@@ -509,6 +509,19 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+// The list is taken first: a window may go while its message is handled.
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_pWidget)
+        return;
+    std::vector<HWND> descendants;
+    for (QWidget* pChild : m_pWidget->findChildren<QWidget*>())
+        if (FromHandle(reinterpret_cast<HWND>(pChild)))
+            descendants.push_back(reinterpret_cast<HWND>(pChild));
+    for (HWND hWnd : descendants)
+        if (CWnd* pWnd = FromHandle(hWnd))
+            pWnd->SendMessage(message, wParam, lParam);
+}
+
 BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

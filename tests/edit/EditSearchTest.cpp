@@ -103,7 +103,8 @@ TEST_F(EditSearchTest, dialogSearchesWithItsFieldsAndReportsWhatItCannotFind) {
     dialog.findEdit()->setText(QString::fromUtf16(u"\u4E2D"));
     dialog.OnFindNext();
     EXPECT_EQ(m_notFound, std::vector<std::string>{"?"});
-    EXPECT_TRUE(m_search.strFind.empty());
+    // The search keeps what the user wrote, for a text that can hold it.
+    EXPECT_EQ(m_search.strFind, "\xE4\xB8\xAD");
 }
 
 TEST_F(EditSearchTest, replaceDialogReplacesAll) {

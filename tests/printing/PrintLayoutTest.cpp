@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -324,6 +325,31 @@ TEST_F(PrintLayoutTest, fileTimeWithADotInThePathPrintsTheFilesTime) {
     ASSERT_EQ(PrintAll(dc), 1u);
     EXPECT_NE(OnPage(dc, GdiRecord::Kind::Text, 1)[0].strText,
               CTime::GetCurrentTime().Format("%Y"));
+}
+
+// An LF file prints its lines and breaks its pages exactly as the same text
+// with CR LF line ends does.
+TEST_F(PrintLayoutTest, anLfFilePrintsTheLinesAndPagesOfTheSameTextWithCrLf) {
+    g_dlgPageSetup.m_strHeader.Empty();
+    std::string lf;
+    for (int i = 1; i <= 150; ++i)
+        lf += (i % 7 ? "line " + std::to_string(i) : std::string()) + "\n";
+    std::string crLf;
+    for (const char ch : lf)
+        crLf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    const auto print = [&](const char* pszName, const std::string& text) {
+        EXPECT_NE(OpenFile(pszName, text), nullptr);
+        CRecordingDC dc(LetterPrinter());
+        EXPECT_GT(PrintAll(dc), 1u);
+        std::vector<std::tuple<int, int, std::string>> lines;
+        for (const GdiRecord& record : dc.GetRecords(GdiRecord::Kind::Text))
+            lines.emplace_back(record.nPage, record.rect.top, record.strText.str());
+        return lines;
+    };
+    const auto printedLf = print("lf.txt", lf);
+    EXPECT_EQ(printedLf, print("crlf.txt", crLf));
+    ASSERT_FALSE(printedLf.empty());
+    EXPECT_EQ(std::get<2>(printedLf.front()), "line 1");
 }
 
 } // namespace
