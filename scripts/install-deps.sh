@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils x11-apps openbox fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
     qt6-svg-dev libqt6svg6 dbus-daemon libglib2.0-bin python3-gi librsvg2-bin
+    desktop-file-utils
 )
 
 missing=()

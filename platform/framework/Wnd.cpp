@@ -194,10 +194,10 @@ void CWnd::UpdateWindow() {
     if (pWindow && pWindow->type() == Qt::Dialog && !pWindow->isExposed()) {
         QElapsedTimer waited;
         waited.start();
+        const QEventLoop::ProcessEventsFlags flags =
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
         while (!pWindow->isExposed() && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                                QEventLoop::ExcludeSocketNotifiers,
-                                            20);
+            QCoreApplication::processEvents(flags, 20);
     }
     m_pWidget->repaint();
 }
