@@ -92,7 +92,8 @@ bool EmbeddedObject::Adopt(const QDBusMessage& reply, QString& strError) {
     m_bus.connect(m_strOwner, m_strPath, kObjectInterface, "Closed", this, SLOT(OnClosed()));
     if (!IsLink()) {
         QList<QVariant> results;
-        Call("SetExtent", {1u, 10000, 1}, &results, strError);
+        // The width the text wraps at; the height follows the text.
+        Call("SetExtent", {1u, 10000, 1000}, &results, strError);
         FetchNativeData();
     }
     Refresh();

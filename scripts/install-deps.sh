@@ -8,7 +8,7 @@ packages=(
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
-    qt6-svg-dev libqt6svg6 dbus-daemon libglib2.0-bin python3-gi librsvg2-bin
+    qt6-svg-dev libqt6svg6 dbus-daemon libglib2.0-bin python3-gi librsvg2-bin openbox x11-apps
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/View.h"
 #include "platform/framework/WinApp.h"
+#include "platform/ole/HiddenFrame.h"
 #include "platform/ole/ObjectServer.h"
 #include "platform/ole/OleServerItem.h"
 
@@ -97,6 +98,12 @@ void COleServerDoc::DeleteContents() {
             delete pItem;
 }
 
+void COleServerDoc::KeepOutOfSight() {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    AfxKeepFrameHidden(pView ? pView->GetParentFrame() : nullptr, true);
+}
+
 BOOL COleServerDoc::IsVisibleToUser() const {
     POSITION pos = GetFirstViewPosition();
     CView* pView = pos ? GetNextView(pos) : nullptr;
@@ -110,6 +117,7 @@ void COleServerDoc::ShowDocument(BOOL bShow) {
     CFrameWnd* pFrame = pView ? pView->GetParentFrame() : nullptr;
     if (pFrame == nullptr)
         return;
+    AfxKeepFrameHidden(pFrame, !bShow);
     if (bShow) {
         if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd && !pMainWnd->IsWindowVisible())
             pMainWnd->ShowWindow(SW_SHOW);

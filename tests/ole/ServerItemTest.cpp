@@ -11,9 +11,13 @@
 #include "resources/ResourceIds.h"
 
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/MDIChildWnd.h"
+#include "platform/framework/MDIFrameWnd.h"
 #include "platform/gdi/DC.h"
 #include "platform/ole/ObjectProtocol.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -203,6 +207,41 @@ TEST_F(ServerItemTest, aLinkNameAlreadyServedFindsTheSameItem) {
     EXPECT_EQ(Doc()->GetLinkedItem("2 5"), pFirst);
     EXPECT_NE(Doc()->GetLinkedItem("2 6"), pFirst);
     EXPECT_EQ(Doc()->GetLinkedItem(""), Doc()->GetEmbeddedItem());
+}
+
+} // namespace
+
+namespace {
+
+// A document made for a container is not the user's: it stays out of sight
+// and never becomes the active window, and its view is laid out at a real
+// size so that its pictures wrap as a shown window's would.
+TEST_F(ServerItemTest, aDocumentMadeForAContainerStaysHiddenAndInactive) {
+    OpenFile("USER.TXT", "the user's file");
+    CFrameWnd* pUserFrame = MainFrame()->MDIGetActive();
+    POSITION pos = nullptr;
+    auto* pDoc = static_cast<CPadDoc*>(m_app->m_pTextTemplate->OpenDocumentFile(nullptr, FALSE));
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->KeepOutOfSight();
+    ProcessEvents();
+    // The MDI area shows it of its own accord, and the user comes back to the main window.
+    pDoc->GetNextView(pos = pDoc->GetFirstViewPosition())->GetParentFrame()->GetWidget()->show();
+    QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+    QApplication::sendEvent(MainFrame()->GetWidget(), &deactivate);
+    QApplication::sendEvent(MainFrame()->GetWidget(), &activate);
+    ProcessEvents();
+    EXPECT_FALSE(pDoc->IsVisibleToUser());
+    EXPECT_EQ(MainFrame()->MDIGetActive(), pUserFrame);
+    pos = pDoc->GetFirstViewPosition();
+    RECT rectClient;
+    pDoc->GetNextView(pos)->GetClientRect(&rectClient);
+    EXPECT_GT(rectClient.right - rectClient.left, 150);
+
+    pDoc->ShowDocument(TRUE);
+    ProcessEvents();
+    EXPECT_TRUE(pDoc->IsVisibleToUser());
+    EXPECT_NE(MainFrame()->MDIGetActive(), pUserFrame);
+    pDoc->SetModifiedFlag(FALSE);
 }
 
 } // namespace
