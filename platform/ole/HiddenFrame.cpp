@@ -26,7 +26,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         // Hidden once the showing has ended: inside it, a hide would be undone.
         if (pWatched == m_pSub && pEvent->type() == QEvent::Show)
-            QMetaObject::invokeMethod(this, [this] { Hide(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Hide(); }, Qt::QueuedConnection);
         return false;
     }
 
