@@ -166,7 +166,7 @@ TEST_F(ServerItemTest, thePictureIsAnSvgDocumentOfTheExtentShowingTheText) {
     char szWidth[32];
     std::snprintf(szWidth, sizeof szWidth, "width=\"%.2fmm\"", extent.cx / 100.0);
     EXPECT_NE(svg.find(szWidth), std::string::npos) << svg.substr(0, 300);
-    EXPECT_NE(svg.find(">H<"), std::string::npos);
+    EXPECT_NE(svg.find(">Hello picture<"), std::string::npos);
     EXPECT_EQ(Embedded()->GetPicturePng().substr(1, 3), "PNG");
 }
 
