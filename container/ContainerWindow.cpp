@@ -110,7 +110,9 @@ void ContainerWindow::UpdateTitle() {
     setWindowTitle((m_strPath.isEmpty() ? QString("Untitled") : m_strPath) + " - Vellum Container");
 }
 
+// The message also goes to the program's error output, for a log.
 void ContainerWindow::Fail(const QString& strMessage) {
+    qWarning("%s", qPrintable(strMessage));
     QMessageBox::warning(this, "Vellum Container", strMessage);
 }
 

@@ -140,6 +140,7 @@ wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink beta')" ||
     fail "after Paste Link: $(pictures)"
 
 # Editing the range in the editor updates the container.
+editor=$(owner_pid)
 activate "LINK.TXT"
 xdotool type --delay 20 "BETA"
 sleep 1
@@ -151,4 +152,29 @@ fi
 xdotool key ctrl+s
 wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
     fail "after the edit: $(pictures)"
+
+# A server that dies leaves the container working with the last pictures.
+kill -9 "$editor"
+wait "$editor" 2>/dev/null || true
+xdotool key ctrl+s
+sleep 1
+doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
+    fail "after the server died: $(pictures)"
+kill -0 "$container" || fail "the container ended with its server"
+xdotool key ctrl+q
+wait_for test ! -e "/proc/$container" || fail "the container did not close"
+
+# A linked file that is gone is reported, and the link keeps its picture.
+rm "$work/c/LINK.TXT"
+"$build/container/vellum-container" "$work/doc.vcd" >"$work/container.log" 2>&1 &
+container=$!
+pids+=("$container")
+wait_for grep -q "cannot be found" "$work/container.log" || fail "no message for the missing file"
+wait_for owner_pid && pids+=("$(owner_pid)")
+activate "^Vellum Container$"
+xdotool key Return
+activate "doc.vcd - Vellum Container"
+xdotool key ctrl+s
+wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
+    fail "after the missing file: $(pictures)"
 echo passed
