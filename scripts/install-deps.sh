@@ -4,10 +4,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang
-    qt6-base-dev qt6-base-dev-tools libqt6widgets6 libqt6printsupport6 libqt6network6
+    qt6-base-dev qt6-base-dev-tools libqt6widgets6 libqt6printsupport6
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
+    # The peers that the benchmarks in bench/ are measured against.
+    enscript ghostscript l3afpad hyperfine valgrind
 )
 
 missing=()
