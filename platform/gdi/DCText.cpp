@@ -210,10 +210,15 @@ void CDC::DrawRuns(int x, int y, const std::vector<TextRun>& runs, int nWidth) c
     painter->setFont(font);
     painter->setPen(ToQColor(m_attr.crText));
     const QFontMetricsF metrics(font, pMetrics);
-    // A picture (the preview's pages) records placed glyphs as outlines, and
-    // so far more than the characters themselves.
-    const bool bPicture = painter->paintEngine()->type() == QPaintEngine::Picture;
-    const QRawFont rawFont = bPicture ? QRawFont() : RawFontOn(font, painter->device());
+    // A picture (the preview's pages) records placed glyphs as outlines, far
+    // more than the text itself: there a run is recorded as its text, from
+    // its measured start, and its characters follow the font's own advances.
+    if (painter->paintEngine()->type() == QPaintEngine::Picture) {
+        for (const TextRun& run : runs)
+            painter->drawText(QPoint(run.x, nAscent), run.text);
+        return;
+    }
+    const QRawFont rawFont = RawFontOn(font, painter->device());
     for (const TextRun& run : runs) {
         const std::optional<QGlyphRun> glyphs =
             PlacedGlyphs(rawFont, font, metrics, run.text, run.x, nAscent);
@@ -221,8 +226,7 @@ void CDC::DrawRuns(int x, int y, const std::vector<TextRun>& runs, int nWidth) c
             painter->drawGlyphRun(QPointF(0, 0), *glyphs);
             continue;
         }
-        // A character the font lacks is drawn on its own, from a font that
-        // has it; on a picture every character is.
+        // A character the font lacks is drawn on its own, from a font that has it.
         int x = run.x;
         for (QChar ch : run.text) {
             painter->drawText(QPoint(x, nAscent), QString(ch));
