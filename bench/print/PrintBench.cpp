@@ -68,17 +68,18 @@ void Command(UINT nID) {
     QApplication::processEvents();
 }
 
-// Each job's file is removed after it, so that the next one takes its name.
+// The last job's file is removed before each, so that each takes its name;
+// the last one stays, in the folder that VELLUM_PDF_DIR names, to be looked at.
 void BM_QuickPrint(benchmark::State& state) {
     App();
     const auto pdf = kDir / "pdf" / "text.txt.pdf";
     for (auto _ : state) {
-        Command(ID_FILE_QUICKPRINT);
         state.PauseTiming();
-        state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
         std::filesystem::remove(pdf);
         state.ResumeTiming();
+        Command(ID_FILE_QUICKPRINT);
     }
+    state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
 }
 BENCHMARK(BM_QuickPrint)->Unit(benchmark::kMillisecond);
 
