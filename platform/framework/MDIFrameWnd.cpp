@@ -5,6 +5,7 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MenuBar.h"
+#include "platform/framework/View.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -15,6 +16,7 @@ IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
 ON_WM_CREATE()
+ON_WM_ACTIVATE()
 ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
 ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
 ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 0xFF, OnWindowList)
@@ -46,6 +48,20 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
             return entries;
         };
     return 0;
+}
+
+// The activated main window gives the keyboard focus to the active document
+// window's view, as the system's MDI did, unless it is already there. A main
+// window that was disabled (under a modal window) lost its focus, and would
+// otherwise hand it to its first document window, which then became active.
+void CMDIFrameWnd::OnActivate(UINT nState, CWnd*, BOOL bMinimized) {
+    if (nState == WA_INACTIVE || bMinimized)
+        return;
+    CMDIChildWnd* pChild = MDIGetActive();
+    CView* pView = pChild ? pChild->GetActiveView() : nullptr;
+    QWidget* pFocus = m_pWidget->focusWidget();
+    if (pView && !(pFocus && pChild->GetWidget()->isAncestorOf(pFocus)))
+        pView->SetFocus();
 }
 
 QWidget* CMDIFrameWnd::GetClientWidget() const {
