@@ -28,8 +28,8 @@ template <typename Fn> void ForEachChar(std::string_view bytes, TextKind kind, F
             continue;
         }
         const size_t nLength = kind.bUtf8 ? Utf8CharLength(bytes, i) : 1;
-        const char32_t ch = kind.bUtf8 ? Utf8CharAt(bytes, i)
-                                       : AnsiToUnicode(bytes.substr(i, 1)).front();
+        const char32_t ch =
+            kind.bUtf8 ? Utf8CharAt(bytes, i) : AnsiToUnicode(bytes.substr(i, 1)).front();
         fn(nLength, ch);
         i += nLength;
     }
