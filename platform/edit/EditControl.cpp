@@ -1,6 +1,7 @@
 #include "platform/edit/EditControl.h"
 
 #include "platform/edit/AnsiDisplay.h"
+#include "platform/edit/ClipboardText.h"
 #include "platform/edit/EditMirror.h"
 #include "platform/edit/EditText.h"
 #include "platform/edit/EditWidget.h"
@@ -245,7 +246,7 @@ void EditControl::SelectAll() {
 }
 
 BOOL EditControl::CanPaste() const {
-    return MimeDataHasText(QApplication::clipboard()->mimeData());
+    return ClipboardHasText();
 }
 
 BOOL EditControl::GetModify() const {

@@ -1,15 +1,14 @@
 #include "platform/system/RegistrationDatabase.h"
 
 #include "platform/system/ReplaceFile.h"
+#include "platform/system/SettingsFile.h"
 #include "platform/system/WindowsDirectory.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -71,17 +70,9 @@ std::string DatabasePath() {
 
 // A missing file is an empty database; any other failure to read is an error.
 LONG ReadDatabase(RegFile* pFile) {
-    int fd = ::open(DatabasePath().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
     std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    if (n < 0)
-        return ERROR_CANTREAD;
+    if (int osError = ReadSettingsFile(DatabasePath(), &text); osError != 0)
+        return osError == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
     std::istringstream in(text);
     std::string line;
     bool bFirst = true;

@@ -3,6 +3,7 @@
 // and the installed editor started from the installation directory.
 
 #include "platform/help/HelpFileLocator.h"
+#include "tests/support/PrivateXServer.h"
 #include "tests/system/TempDirs.h"
 
 #include <chrono>
@@ -92,22 +93,12 @@ protected:
         TempDirTest::TearDown();
     }
 
-    // The X server picks a free display and writes its number to the pipe.
+    // A private X server; a test that hangs on it ends within its limit.
     void StartServer() {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        m_server = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"},
-            std::vector<std::string>{});
-        ::close(fds[1]);
-        std::string number;
-        char ch;
-        while (::read(fds[0], &ch, 1) == 1 && ch != '\n')
-            number += ch;
-        ::close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "the X server did not start";
-        m_display = ":" + number;
+        m_server = std::make_unique<PrivateXServer>("1024x768x24");
+        ASSERT_TRUE(m_server->IsStarted()) << "the X server did not start: " << m_server->Error();
+        m_server->ArmWatchdog(100s);
+        m_display = m_server->Display();
     }
 
     std::vector<std::string> Environment(const char* pszPlatform) const {
@@ -156,7 +147,7 @@ protected:
 
     std::string m_runtime;
     std::string m_display;
-    std::unique_ptr<Child> m_server;
+    std::unique_ptr<PrivateXServer> m_server;
 };
 
 TEST_F(DistributionDiskTest, installsAnEditorThatStartsAndFindsItsHelpFile) {
