@@ -36,7 +36,9 @@ protected:
         ActiveView()->GetEditCtrl().SetWindowText(CString(text));
         ProcessEvents();
     }
-    CEmbeddedItem* Embedded() const { return static_cast<CEmbeddedItem*>(Doc()->GetEmbeddedItem()); }
+    CEmbeddedItem* Embedded() const {
+        return static_cast<CEmbeddedItem*>(Doc()->GetEmbeddedItem());
+    }
     static std::string PlainText(COleServerItem* pItem) {
         std::string data;
         EXPECT_TRUE(pItem->GetFileData(CF_TEXT, data));
