@@ -8,6 +8,7 @@ packages=(
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
+    libxcb1-dev suckless-tools python3-gi gir1.2-glib-2.0
 )
 
 missing=()
