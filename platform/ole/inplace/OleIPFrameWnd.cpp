@@ -1,6 +1,7 @@
 #include "platform/ole/inplace/OleIPFrameWnd.h"
 
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/DocTemplate.h"
 #include "platform/framework/View.h"
 #include "platform/ole/inplace/OleCntrFrameWnd.h"
 #include "platform/ole/inplace/OleInPlaceSite.h"
@@ -47,6 +48,28 @@ private:
 
 COleIPFrameWnd::COleIPFrameWnd() = default;
 COleIPFrameWnd::~COleIPFrameWnd() = default;
+
+COleIPFrameWnd* COleIPFrameWnd::CreateForDocument(CDocTemplate* pTemplate, CDocument* pDoc) {
+    if (!pTemplate->m_pOleFrameClass)
+        return nullptr;
+    CCreateContext context;
+    context.m_pCurrentDoc = pDoc;
+    context.m_pNewViewClass =
+        pTemplate->m_pOleViewClass ? pTemplate->m_pOleViewClass : pTemplate->m_pViewClass;
+    context.m_pNewDocTemplate = pTemplate;
+    CObject* pObject = pTemplate->m_pOleFrameClass->CreateObject();
+    auto* pFrame = dynamic_cast<COleIPFrameWnd*>(pObject);
+    if (!pFrame) {
+        delete pObject;
+        return nullptr;
+    }
+    if (!pFrame->LoadFrame(pTemplate->m_nIDServerResource, WS_CHILD, nullptr, &context)) {
+        delete pFrame;
+        return nullptr;
+    }
+    pTemplate->InitialUpdateFrame(pFrame, pDoc, FALSE);
+    return pFrame;
+}
 
 // A window of its own (embedded later), without caption or menu bar: the
 // container's frame has the menus.

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CDocTemplate;
 class COleCntrFrameWnd;
 class COleInPlaceSite;
 class COleResizeBar;
@@ -19,6 +20,12 @@ class COleIPFrameWnd : public CFrameWnd {
 public:
     COleIPFrameWnd();
     ~COleIPFrameWnd() override;
+
+    // The in-place frame of the template's class, with the in-place
+    // resources and a view of the template's class on the document; not yet
+    // shown anywhere. nullptr when the template has no in-place frame class
+    // or the frame cannot be made.
+    static COleIPFrameWnd* CreateForDocument(CDocTemplate* pTemplate, CDocument* pDoc);
 
     // Puts the frame into the site's document window, makes its tools in the
     // site's frame window when the site has one, and gives it the keyboard.

@@ -1,7 +1,5 @@
 #include "platform/ole/inplace/OleResizeBar.h"
 
-#include "platform/framework/FrameWnd.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>

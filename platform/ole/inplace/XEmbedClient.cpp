@@ -16,70 +16,55 @@ xcb_connection_t* Connection() {
     return pX11 ? pX11->connection() : nullptr;
 }
 
-// A focus change the X server would refuse as older than the last one
-// must carry a current time; CurrentTime is what the server accepts always.
-void SetInputFocus(xcb_connection_t* pConnection, WId wid) {
-    xcb_set_input_focus(pConnection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(wid),
-                        XCB_CURRENT_TIME);
-    xcb_flush(pConnection);
-}
-
 } // namespace
 
-bool CXEmbedClient::IsAvailable() {
-    return Connection() != nullptr;
-}
-
-bool CXEmbedClient::GetWindowSize(WId wid, int& cx, int& cy) {
+bool CXEmbedClient::WindowExists(WId wid) {
     xcb_connection_t* pConnection = Connection();
     if (!pConnection || wid == 0)
         return false;
     xcb_get_geometry_reply_t* pReply = xcb_get_geometry_reply(
         pConnection, xcb_get_geometry(pConnection, static_cast<xcb_drawable_t>(wid)), nullptr);
-    if (!pReply)
-        return false;
-    cx = pReply->width;
-    cy = pReply->height;
     std::free(pReply);
-    return true;
+    return pReply != nullptr;
 }
 
-bool CXEmbedClient::WindowExists(WId wid) {
-    int cx = 0;
-    int cy = 0;
-    return GetWindowSize(wid, cx, cy);
-}
-
+// Qt never destroys the other program's window, only the object that
+// stands for it here, which Release deletes.
 bool CXEmbedClient::Embed(QWidget* pWidget, WId embedder, const QRect& rect) {
     if (!WindowExists(embedder))
         return false;
-    QWindow* pForeign = QWindow::fromWinId(embedder);
-    if (!pForeign)
+    QWindow* pEmbedder = QWindow::fromWinId(embedder);
+    if (!pEmbedder)
         return false;
-    // Qt never destroys the other program's window, only the object that
-    // stands for it here, which Release deletes.
     pWidget->setAttribute(Qt::WA_NativeWindow);
     pWidget->winId();
-    pWidget->windowHandle()->setParent(pForeign);
+    pWidget->windowHandle()->setParent(pEmbedder);
     pWidget->setGeometry(rect);
     pWidget->show();
     return true;
 }
 
+bool CXEmbedClient::IsEmbedded(QWidget* pWidget) {
+    QWindow* pWindow = pWidget->windowHandle();
+    return pWindow && pWindow->parent() && pWindow->parent()->type() == Qt::ForeignWindow;
+}
+
+// The window is mapped by now (showing it waits for the X server), so the
+// server accepts the focus change.
 void CXEmbedClient::TakeFocus(QWidget* pWidget) {
     xcb_connection_t* pConnection = Connection();
-    if (!pConnection || !pWidget->windowHandle())
+    if (!pConnection || !IsEmbedded(pWidget))
         return;
-    SetInputFocus(pConnection, pWidget->winId());
-    pWidget->activateWindow();
+    xcb_set_input_focus(pConnection, XCB_INPUT_FOCUS_PARENT,
+                        static_cast<xcb_window_t>(pWidget->winId()), XCB_CURRENT_TIME);
+    xcb_flush(pConnection);
 }
 
 void CXEmbedClient::Release(QWidget* pWidget) {
-    QWindow* pWindow = pWidget->windowHandle();
-    if (!pWindow || !pWindow->parent())
+    if (!IsEmbedded(pWidget))
         return;
+    QWindow* pEmbedder = pWidget->windowHandle()->parent();
     pWidget->hide();
-    QWindow* pForeign = pWindow->parent();
-    pWindow->setParent(nullptr);
-    delete pForeign;
+    pWidget->windowHandle()->setParent(nullptr);
+    delete pEmbedder;
 }
