@@ -8,7 +8,8 @@ packages=(
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
-    libxcb1-dev suckless-tools python3-gi gir1.2-glib-2.0
+    qt6-svg-dev libqt6svg6 dbus-daemon libglib2.0-bin python3-gi librsvg2-bin openbox x11-apps
+    libxcb1-dev suckless-tools gir1.2-glib-2.0
 )
 
 missing=()

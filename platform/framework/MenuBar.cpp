@@ -34,8 +34,10 @@ private:
 };
 } // namespace
 
+// A right-alignment mark (character 8) sets the shortcut text apart as a
+// tab does.
 QString AfxMenuText(LPCSTR lpszText) {
-    return CWndBridge::ToQt(lpszText);
+    return CWndBridge::ToQt(lpszText).replace(QChar(8), QChar('\t'));
 }
 
 CMenuBar::CMenuBar(CFrameWnd* pFrame, QMenuBar* pMenuBar)

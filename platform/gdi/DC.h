@@ -80,6 +80,13 @@ public:
     void DPtoLP(RECT* lpRect) const;
     void LPtoDP(RECT* lpRect) const;
 
+    // Sizes between HIMETRIC (0.01 mm) and device units at the device's
+    // resolution, or logical units through the mapping.
+    void HIMETRICtoDP(SIZEL* lpSize) const;
+    void DPtoHIMETRIC(SIZEL* lpSize) const;
+    void HIMETRICtoLP(SIZEL* lpSize) const;
+    void LPtoHIMETRIC(SIZEL* lpSize) const;
+
     // Saves the attributes; the saved level (from 1), 0 on failure.
     int SaveDC();
     // Restores a saved level (or the last one for a negative number).

@@ -9,11 +9,14 @@
 
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/MDIChildWnd.h"
+#include "platform/framework/MDIFrameWnd.h"
 #include "platform/ole/inplace/OleCntrFrameWnd.h"
 #include "platform/ole/inplace/XEmbedClient.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -71,8 +74,11 @@ protected:
 TEST_F(InPlaceFrameTest, theTemplateMakesTheInPlaceFrameWithItsResizeBarAroundTheView) {
     EXPECT_TRUE(m_pFrame->IsKindOf(RUNTIME_CLASS(CInPlaceFrame)));
     EXPECT_EQ(m_pFrame->GetDescendantWindow(AFX_IDW_RESIZE_BAR), &m_pFrame->m_wndIPResizeBar);
+    // The document's own view, from its window.
+    POSITION pos = m_pDoc->GetFirstViewPosition();
     ASSERT_NE(View(), nullptr);
-    EXPECT_EQ(View()->GetDocument(), m_pDoc);
+    EXPECT_EQ(View(), m_pDoc->GetNextView(pos));
+    EXPECT_EQ(pos, nullptr);
     EXPECT_EQ(View()->GetParentFrame(), m_pFrame);
     // No toolbar before a container asks for the tools.
     EXPECT_EQ(m_pFrame->m_wndIPToolBar.GetSafeHwnd(), nullptr);
@@ -121,7 +127,8 @@ TEST_F(InPlaceFrameTest, copyOnTheInPlaceToolbarCopiesTheSelectionOfTheView) {
     bar.GetItemRect(bar.CommandToIndex(ID_EDIT_COPY), &rc);
     QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
                       QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
-    EXPECT_EQ(QApplication::clipboard()->text(), "in");
+    // The link item of the range: its text is the selected part.
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/plain;charset=utf-8"), "in");
 }
 
 TEST_F(InPlaceFrameTest, theEditingKeysActInPlaceAndF5DoesNot) {
@@ -231,6 +238,8 @@ TEST_F(InPlaceFrameTest, aDocumentWindowThatDoesNotExistFailsTheActivation) {
 
 TEST_F(InPlaceFrameTest, endingTheActivationGivesTheRoomBackAndLeavesNothingInTheContainer) {
     Activate();
+    CView* pView = View();
+    QTest::keyClicks(pView->GetWidget(), "Edited ");
     m_pFrame->DestroyWindow();
     m_pFrame = nullptr;
     ProcessEvents();
@@ -239,9 +248,12 @@ TEST_F(InPlaceFrameTest, endingTheActivationGivesTheRoomBackAndLeavesNothingInTh
     EXPECT_TRUE(XChildrenOf(m_pContainer->m_pDocArea->winId()).empty());
     EXPECT_EQ(XChildrenOf(m_pContainer->m_pFrame->winId()),
               (std::vector<WId>{m_pContainer->m_pDocArea->winId()}));
-    // The document stays open.
-    std::vector<CDocument*> documents = OpenDocuments();
-    EXPECT_NE(std::find(documents.begin(), documents.end(), m_pDoc), documents.end());
+    // The view, with what was typed in place, is back in the document's own window.
+    CMDIChildWnd* pChild = MainFrame()->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_EQ(pChild->GetActiveView(), pView);
+    EXPECT_EQ(pView->GetParentFrame(), pChild);
+    EXPECT_EQ(ActiveText(), "Edited Hello in place");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/DocTemplate.h"
+#include "platform/framework/Document.h"
 #include "platform/framework/View.h"
 #include "platform/ole/inplace/OleCntrFrameWnd.h"
 #include "platform/ole/inplace/OleInPlaceSite.h"
@@ -9,6 +10,7 @@
 #include "platform/ole/inplace/XEmbedClient.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -52,10 +54,13 @@ COleIPFrameWnd::~COleIPFrameWnd() = default;
 COleIPFrameWnd* COleIPFrameWnd::CreateForDocument(CDocTemplate* pTemplate, CDocument* pDoc) {
     if (!pTemplate->m_pOleFrameClass)
         return nullptr;
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pDoc->GetNextView(pos);
     CCreateContext context;
     context.m_pCurrentDoc = pDoc;
-    context.m_pNewViewClass =
-        pTemplate->m_pOleViewClass ? pTemplate->m_pOleViewClass : pTemplate->m_pViewClass;
+    if (!pView)
+        context.m_pNewViewClass =
+            pTemplate->m_pOleViewClass ? pTemplate->m_pOleViewClass : pTemplate->m_pViewClass;
     context.m_pNewDocTemplate = pTemplate;
     CObject* pObject = pTemplate->m_pOleFrameClass->CreateObject();
     auto* pFrame = dynamic_cast<COleIPFrameWnd*>(pObject);
@@ -67,8 +72,47 @@ COleIPFrameWnd* COleIPFrameWnd::CreateForDocument(CDocTemplate* pTemplate, CDocu
         delete pFrame;
         return nullptr;
     }
-    pTemplate->InitialUpdateFrame(pFrame, pDoc, FALSE);
+    if (pView)
+        pFrame->BorrowView(pView);
+    else
+        pTemplate->InitialUpdateFrame(pFrame, pDoc, FALSE);
     return pFrame;
+}
+
+// The view keeps its text, its selection and its settings while it is in
+// place: the same window only changes its frame.
+void COleIPFrameWnd::BorrowView(CView* pView) {
+    CFrameWnd* pOwner = pView->GetParentFrame();
+    QWidget* pWidget = pView->GetWidget();
+    if (pOwner) {
+        m_hWndViewOwner = pOwner->GetSafeHwnd();
+        if (QLayout* pLayout = static_cast<CWnd*>(pOwner)->GetClientWidget()->layout())
+            m_nViewIndex = pLayout->indexOf(pWidget);
+        if (pOwner->GetActiveView() == pView)
+            pOwner->SetActiveView(nullptr, FALSE);
+    }
+    m_pClientWidget->layout()->addWidget(pWidget);
+    pWidget->show();
+    m_pBorrowedView = pView;
+    SetActiveView(pView, FALSE);
+}
+
+void COleIPFrameWnd::ReturnView() {
+    if (!m_pBorrowedView)
+        return;
+    CView* pView = m_pBorrowedView;
+    m_pBorrowedView = nullptr;
+    // Without its own frame the view goes with this one.
+    auto* pOwner = static_cast<CFrameWnd*>(FromHandle(m_hWndViewOwner));
+    if (!pOwner)
+        return;
+    SetActiveView(nullptr, FALSE);
+    QWidget* pWidget = pView->GetWidget();
+    auto* pLayout =
+        static_cast<QBoxLayout*>(static_cast<CWnd*>(pOwner)->GetClientWidget()->layout());
+    pLayout->insertWidget(m_nViewIndex, pWidget);
+    pWidget->show();
+    pOwner->SetActiveView(pView, FALSE);
 }
 
 // A window of its own (embedded later), without caption or menu bar: the
@@ -185,6 +229,7 @@ void COleIPFrameWnd::OnEscape() {
 // The frame leaves the container's windows before its window goes, so that
 // nothing of the container is destroyed with it.
 void COleIPFrameWnd::OnDestroy() {
+    ReturnView();
     DeactivateUI();
     if (m_pWidget)
         CXEmbedClient::Release(m_pWidget);

@@ -22,9 +22,10 @@ public:
     ~COleIPFrameWnd() override;
 
     // The in-place frame of the template's class, with the in-place
-    // resources and a view of the template's class on the document; not yet
-    // shown anywhere. nullptr when the template has no in-place frame class
-    // or the frame cannot be made.
+    // resources, holding the document's view (which it gives back to its
+    // own frame when it goes) or, for a document without one, a new view of
+    // the template's class; not yet shown anywhere. nullptr when the
+    // template has no in-place frame class or the frame cannot be made.
     static COleIPFrameWnd* CreateForDocument(CDocTemplate* pTemplate, CDocument* pDoc);
 
     // Puts the frame into the site's document window, makes its tools in the
@@ -57,6 +58,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Moves the view of another frame into this one, and back.
+    void BorrowView(CView* pView);
+    void ReturnView();
     COleResizeBar* GetResizeBar() const;
     int GetBorderWidth() const;
     // The frame window's rectangle in the document area for the object's.
@@ -65,4 +69,7 @@ private:
     COleInPlaceSite* m_pInPlaceSite = nullptr;
     CRect m_rectPos;
     std::unique_ptr<COleCntrFrameWnd> m_pMainFrame;
+    CView* m_pBorrowedView = nullptr;
+    HWND m_hWndViewOwner = nullptr; // by handle: that frame may go first
+    int m_nViewIndex = 0;           // its place in its own frame's layout
 };
