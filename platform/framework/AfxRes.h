@@ -63,6 +63,7 @@ constexpr UINT ID_INDICATOR_SCRL = 0xE703;
 // Child-window ids.
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
+constexpr UINT AFX_IDW_RESIZE_BAR = 0xE803; // around an object active in place
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900; // the view in its frame
 // The Window menu lists the open document windows from this id on.
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
