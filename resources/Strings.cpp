@@ -111,6 +111,9 @@ constexpr std::array strings = {
     StringResource{AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
     StringResource{AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     StringResource{AFX_IDP_ASK_TO_SAVE, "Save Changes to %1?"},
+    StringResource{AFX_IDP_ASK_TO_RECOVER,
+                   "The text of %1 was kept when the program last ended without saving it.\n"
+                   "Restore it? The restored text is saved to the file only when you save it."},
     StringResource{AFX_IDP_FILE_TOO_LARGE, "The file is too large to open."},
     StringResource{AFX_IDP_FIND_NOT_FOUND, "Cannot find \"%1\"."},
     StringResource{AFX_IDS_OPENFILE, "File Open"},

@@ -19,6 +19,17 @@ std::u16string_view Utf16(const QString& text) {
 // a line break as kLineBreak.
 constexpr char32_t kLineBreak = 0xFFFFFFFF;
 
+// The character of each byte of the code page, made once.
+char32_t AnsiChar(char ch) {
+    static const std::u16string table = [] {
+        std::string bytes(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = static_cast<char>(i);
+        return AnsiToUnicode(bytes);
+    }();
+    return table[static_cast<unsigned char>(ch)];
+}
+
 template <typename Fn> void ForEachChar(std::string_view bytes, TextKind kind, Fn fn) {
     const std::string_view lineBreak = LineBreakOf(kind);
     for (size_t i = 0; i < bytes.size();) {
@@ -28,8 +39,7 @@ template <typename Fn> void ForEachChar(std::string_view bytes, TextKind kind, F
             continue;
         }
         const size_t nLength = kind.bUtf8 ? Utf8CharLength(bytes, i) : 1;
-        const char32_t ch = kind.bUtf8 ? Utf8CharAt(bytes, i)
-                                       : AnsiToUnicode(bytes.substr(i, 1)).front();
+        const char32_t ch = kind.bUtf8 ? Utf8CharAt(bytes, i) : AnsiChar(bytes[i]);
         fn(nLength, ch);
         i += nLength;
     }
@@ -78,8 +88,14 @@ QString DisplayFromBytes(std::string_view bytes, TextKind kind) {
 }
 
 int DisplayLength(std::string_view bytes, TextKind kind) {
-    if (!kind.bUtf8 && kind.bLfBreaks)
-        return static_cast<int>(bytes.size());
+    // In the code page every byte is one unit, and so is each line break.
+    if (!kind.bUtf8) {
+        int nUnits = static_cast<int>(bytes.size());
+        for (size_t i = 0; !kind.bLfBreaks && i + 1 < bytes.size(); ++i)
+            if (bytes[i] == '\r' && bytes[i + 1] == '\n')
+                --nUnits;
+        return nUnits;
+    }
     int nUnits = 0;
     ForEachChar(bytes, kind, [&](size_t, char32_t ch) { nUnits += Units(Shown(ch)); });
     return nUnits;

@@ -18,8 +18,7 @@ void EditSearch::NotFound() const {
         onNotFound(UnicodeToAnsi(Utf16FromUtf8(strFind), '?'));
 }
 
-bool EditSearch::BytesFor(const EditControl& edit, std::string& find,
-                          std::string& replace) const {
+bool EditSearch::BytesFor(const EditControl& edit, std::string& find, std::string& replace) const {
     if (edit.GetTextKind().bUtf8) {
         find = strFind;
         replace = strReplace;
@@ -41,9 +40,9 @@ bool EditSearch::FindNext(EditControl& edit) const {
     std::string find, replace;
     int nStart = 0, nEnd = 0;
     edit.GetSel(nStart, nEnd);
-    const int nFound = BytesFor(edit, find, replace)
-                           ? edit.FindText(find, bDown ? nEnd : nStart, bMatchCase, bWholeWord, bDown)
-                           : -1;
+    const int nFound = BytesFor(edit, find, replace) ? edit.FindText(find, bDown ? nEnd : nStart,
+                                                                     bMatchCase, bWholeWord, bDown)
+                                                     : -1;
     if (nFound < 0) {
         NotFound();
         return false;

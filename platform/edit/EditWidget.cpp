@@ -203,9 +203,10 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* pEvent) {
 
 QMimeData* EditWidget::createMimeDataFromSelection() const {
     const EditText& text = m_control.text();
-    return CreateTextMimeData(std::string_view(text.GetText())
-                                  .substr(text.GetSelStart(), text.GetSelEnd() - text.GetSelStart()),
-                              text.GetKind());
+    return CreateTextMimeData(
+        std::string_view(text.GetText())
+            .substr(text.GetSelStart(), text.GetSelEnd() - text.GetSelStart()),
+        text.GetKind());
 }
 
 bool EditWidget::canInsertFromMimeData(const QMimeData* pSource) const {
@@ -213,8 +214,7 @@ bool EditWidget::canInsertFromMimeData(const QMimeData* pSource) const {
 }
 
 void EditWidget::insertFromMimeData(const QMimeData* pSource) {
-    m_control.ReplaceFromUser(BytesFromMimeData(pSource, m_control.GetTextKind()),
-                              EditKind::Other);
+    m_control.ReplaceFromUser(BytesFromMimeData(pSource, m_control.GetTextKind()), EditKind::Other);
 }
 
 bool EditWidget::AcceptsDrop(const QMimeData* pData) const {

@@ -179,6 +179,39 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
     return TRUE;
 }
 
+BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
+    CReplaceFile file;
+    if (!file.Open(lpszFileName))
+        return FALSE;
+    CArchive saveArchive(&file, CArchive::store);
+    saveArchive.m_pDocument = this;
+    try {
+        Serialize(saveArchive);
+        file.Commit();
+    } catch (CFileException* e) {
+        file.Abort();
+        delete e;
+        return FALSE;
+    } catch (CException* e) {
+        file.Abort();
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The recovery file is read as the document's own file would be, with the
+// same messages when it cannot be; the document then names its old file.
+BOOL CDocument::OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName) {
+    if (!OnOpenDocument(lpszFileName))
+        return FALSE;
+    if (lpszPathName && *lpszPathName)
+        SetPathName(lpszPathName, FALSE);
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr);
+    return TRUE;
+}
+
 // Between reading a file and saving it, its name may have come to lead
 // elsewhere: the file renamed and another put in its place, or a link to
 // another file (in a folder others may write to). Writing there is the

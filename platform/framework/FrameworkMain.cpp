@@ -51,8 +51,9 @@ bool HandOverToRunningCopy(CWinApp* pApp) {
 
 } // namespace
 
+// A second copy asks the running one before it sets up the Qt application
+// and connects to the display: handing over a file needs neither.
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return 1;
@@ -76,8 +77,9 @@ int main(int argc, char* argv[]) {
     if (AfxDdeClaimShellOpen(pApp->m_pszExeName, kShellTopic) == CDdeLock::heldByOther &&
         HandOverToRunningCopy(pApp))
         return 0;
+    QApplication application(argc, argv);
     // Installed first, so that a request during start-up waits for the loop.
-    AfxCloseMainWindowOnTermination();
+    AfxEndSessionOnTermination();
     AfxRecoverInterruptedSaves();
     {
         // The start-up's registration reaches the database in one write.

@@ -25,8 +25,18 @@ public:
     // The first visible window of the process, waiting for it to be mapped;
     // empty when none appeared in time.
     std::string WaitForWindowOf(pid_t pid) const;
+    // Waits until the process shows at least nCount windows (a dialog or a
+    // message box over its main window); FALSE when it never did.
+    bool WaitForWindowsOf(pid_t pid, size_t nCount) const;
+    // The process's visible windows now.
+    std::vector<std::string> WindowsOf(pid_t pid) const;
     // Waits until the window's title holds the text; FALSE when it never did.
     bool WaitForTitle(const std::string& window, const std::string& text) const;
+    // The colour (0xRRGGBB) of a pixel of the window as it shows now, from
+    // a picture of it; -1 when there is none.
+    long PixelOf(const std::string& window, int x, int y) const;
+    // Waits until the pixel has the colour; FALSE when it never had.
+    bool WaitForPixel(const std::string& window, int x, int y, long color) const;
     // The window's title now.
     std::string TitleOf(const std::string& window) const;
 

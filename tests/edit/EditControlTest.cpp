@@ -367,8 +367,10 @@ TEST_F(EditControlTest, aUtf8LfFileShowsItsLinesAndLetters) {
     m_edit.SetText(kUtf8Words);
     const QTextDocument* pDocument = m_edit.editWidget()->document();
     ASSERT_EQ(pDocument->blockCount(), 2);
-    EXPECT_EQ(pDocument->firstBlock().text(), QString::fromUtf16(u"Gr\u00FC\u00DFe \u0141\u00F3d\u017A"));
-    EXPECT_EQ(pDocument->lastBlock().text(), QString::fromUtf16(u"\u03BB\u03CC\u03B3\u03BF\u03C2 5 \u20AC"));
+    EXPECT_EQ(pDocument->firstBlock().text(),
+              QString::fromUtf16(u"Gr\u00FC\u00DFe \u0141\u00F3d\u017A"));
+    EXPECT_EQ(pDocument->lastBlock().text(),
+              QString::fromUtf16(u"\u03BB\u03CC\u03B3\u03BF\u03C2 5 \u20AC"));
 }
 
 TEST_F(EditControlTest, typingInAUtf8TextInsertsUtf8AndBackspaceTakesTheWholeLetter) {
@@ -453,8 +455,9 @@ class EditControlKinds : public EditControlTest, public testing::WithParamInterf
 TEST_P(EditControlKinds, widgetShowsTheModelAfterAnySequenceOfEdits) {
     const KindCase& c = GetParam();
     std::mt19937 random(2024);
-    const char* pieces[] = {"a",  "\r", "\n", "\r\n", "\xC5\x82", "\xE2\x82\xAC",
-                            "\xF0\x9F\x98\x80", "\xE2\x82", "\xAC", "", "\0"};
+    const char* pieces[] = {
+        "a",        "\r",   "\n", "\r\n", "\xC5\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+        "\xE2\x82", "\xAC", "",   "\0"};
     m_edit.SetText(c.start);
     ASSERT_EQ(m_edit.GetTextKind(), c.kind);
     for (int i = 0; i < 400; ++i) {
