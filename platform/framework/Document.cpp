@@ -205,6 +205,9 @@ BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
 BOOL CDocument::OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName) {
     if (!OnOpenDocument(lpszFileName))
         return FALSE;
+    // The text was not read from its old file in this run: there is no file
+    // to tell the name's file apart from at the next save.
+    m_fileIdentity = {};
     if (lpszPathName && *lpszPathName)
         SetPathName(lpszPathName, FALSE);
     SetModifiedFlag(TRUE);
