@@ -123,6 +123,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName) {
         return FALSE;
     }
     DeleteContents();
+    m_fileIdentity = file.GetIdentity();
     CArchive loadArchive(&file, CArchive::load);
     loadArchive.m_pDocument = this;
     try {
@@ -153,6 +154,10 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
         ReportFileException(lpszPathName, &fe, TRUE);
         return FALSE;
     }
+    if (!ConfirmSaveOverOtherFile(lpszPathName, file.GetIdentity())) {
+        file.Abort();
+        return FALSE;
+    }
     CArchive saveArchive(&file, CArchive::store);
     saveArchive.m_pDocument = this;
     try {
@@ -169,6 +174,7 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
         e->Delete();
         return FALSE;
     }
+    m_fileIdentity = file.GetIdentity();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -204,6 +210,19 @@ BOOL CDocument::OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName) {
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr);
     return TRUE;
+}
+
+// Between reading a file and saving it, its name may have come to lead
+// elsewhere: the file renamed and another put in its place, or a link to
+// another file (in a folder others may write to). Writing there is the
+// user's choice. A name that leads to no file any more is simply saved.
+BOOL CDocument::ConfirmSaveOverOtherFile(LPCSTR lpszPathName, const CFileIdentity& now) const {
+    if (!m_fileIdentity.IsKnown() || !now.IsKnown() || now == m_fileIdentity ||
+        m_strPathName != lpszPathName)
+        return TRUE;
+    CString strPrompt = AfxFormatString(LoadPrompt(AFX_IDP_ASK_TO_SAVE_OTHER_FILE), lpszPathName);
+    return AfxMessageBox(strPrompt, MB_YESNO | MB_ICONEXCLAMATION,
+                         AFX_IDP_ASK_TO_SAVE_OTHER_FILE) == IDYES;
 }
 
 void CDocument::OnCloseDocument() {

@@ -6,6 +6,7 @@
 #include "platform/framework/CmdTarget.h"
 #include "platform/framework/Position.h"
 #include "platform/system/CString.h"
+#include "platform/system/FileIdentity.h"
 
 #include <vector>
 
@@ -80,5 +81,12 @@ protected:
     BOOL m_bModified = FALSE;
 
 private:
+    // Whether the file its path leads to now may be written, when that is
+    // another file than the one the document was read from or saved to.
+    BOOL ConfirmSaveOverOtherFile(LPCSTR lpszPathName, const CFileIdentity& now) const;
+
+    // The file the document was read from or last saved to.
+    CFileIdentity m_fileIdentity;
+
     friend class CDocTemplate;
 };

@@ -34,8 +34,10 @@ private:
 };
 } // namespace
 
+// A right-alignment mark (character 8) sets the shortcut text apart as a
+// tab does.
 QString AfxMenuText(LPCSTR lpszText) {
-    return CWndBridge::ToQt(lpszText);
+    return CWndBridge::ToQt(lpszText).replace(QChar(8), QChar('\t'));
 }
 
 CMenuBar::CMenuBar(CFrameWnd* pFrame, QMenuBar* pMenuBar)
@@ -54,6 +56,11 @@ void CMenuBar::Load(const MenuResource& menu) {
     const MenuItemResource* pItem = menu.items.data();
     const MenuItemResource* pEnd = pItem + menu.items.size();
     while (pItem < pEnd) {
+        // A top-level separator only marks a group of a shared menu bar.
+        if (pItem->nFlags & MF_SEPARATOR) {
+            ++pItem;
+            continue;
+        }
         QMenu* pPopup = m_pMenuBar->addMenu(AfxMenuText(pItem->pszText));
         ConnectPopup(pPopup);
         bool bLast = pItem->nFlags & MF_END;

@@ -7,6 +7,7 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/FileDialog.h"
 #include "platform/framework/FrameWnd.h"
+#include "platform/framework/IdleTrigger.h"
 #include "platform/framework/MessageBox.h"
 #include "platform/framework/RecentFileList.h"
 #include "platform/framework/RecoveryFiles.h"
@@ -100,10 +101,24 @@ int CWinApp::Run() {
     CSessionEnd::CloseMainWindowIfEnding();
     if (!m_pMainWnd)
         return 0; // no window to wait for
+    CIdleTrigger idle([this] {
+        for (LONG lCount = 0; OnIdle(lCount); ++lCount) {
+        }
+    });
     m_bRunning = TRUE;
     int nExitCode = QApplication::exec();
     m_bRunning = FALSE;
     return nExitCode;
+}
+
+// Every top-level window's bars, the in-place frame's as well as the main window's.
+BOOL CWinApp::OnIdle(LONG lCount) {
+    if (lCount != 0)
+        return FALSE;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (CWnd* pWnd = CWnd::FromHandle(reinterpret_cast<HWND>(pWidget)))
+            pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+    return FALSE;
 }
 
 int CWinApp::ExitInstance() {
@@ -299,6 +314,7 @@ void CWinApp::EnableShellOpen() {
     m_bShellOpenEnabled = TRUE;
     AfxDdeEnableShellOpen(m_pszExeName, "system", [this](LPSTR lpszCommand) {
         OnDDECommand(lpszCommand);
+        AfxRequestIdle();
     });
 }
 
