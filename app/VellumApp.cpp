@@ -7,6 +7,7 @@
 #include "docview/PadDoc.h"
 #include "docview/PadFrame.h"
 #include "docview/PadView.h"
+#include "oleserver/InPlaceFrame.h"
 #include "printing/PageSetupDlg.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
@@ -43,8 +44,7 @@ CVellumApp::~CVellumApp() = default;
 CMultiDocTemplate* CVellumApp::CreatePadTemplate(UINT nIDResource) {
     auto* pTemplate = new CMultiDocTemplate(nIDResource, RUNTIME_CLASS(CPadDoc),
                                             RUNTIME_CLASS(CPadFrame), RUNTIME_CLASS(CPadView));
-    // The in-place frame class joins here when in-place editing exists.
-    pTemplate->SetServerInfo(IDR_SRVR_EMBEDDED, IDR_SRVR_INPLACE);
+    pTemplate->SetServerInfo(IDR_SRVR_EMBEDDED, IDR_SRVR_INPLACE, RUNTIME_CLASS(CInPlaceFrame));
     AddDocTemplate(pTemplate);
     return pTemplate;
 }

@@ -56,7 +56,9 @@ protected:
             ++nIndex;
         }
     }
-    void mousePressEvent(QMouseEvent* pEvent) override { m_pWindow->Select(IndexAt(pEvent->pos())); }
+    void mousePressEvent(QMouseEvent* pEvent) override {
+        m_pWindow->Select(IndexAt(pEvent->pos()));
+    }
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override {
         m_pWindow->Select(IndexAt(pEvent->pos()));
         m_pWindow->ShowSelected(0);
@@ -105,11 +107,12 @@ ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)) {
 ContainerWindow::~ContainerWindow() = default;
 
 void ContainerWindow::UpdateTitle() {
-    setWindowTitle((m_strPath.isEmpty() ? QString("Untitled") : m_strPath) +
-                   " - Vellum Container");
+    setWindowTitle((m_strPath.isEmpty() ? QString("Untitled") : m_strPath) + " - Vellum Container");
 }
 
+// The message also goes to the program's error output, for a log.
 void ContainerWindow::Fail(const QString& strMessage) {
+    qWarning("%s", qPrintable(strMessage));
     QMessageBox::warning(this, "Vellum Container", strMessage);
 }
 
@@ -243,10 +246,10 @@ bool ContainerWindow::OpenDocument(const QString& strPath) {
         QString strError;
         const bool bLink = fields[0] == "link" && fields.size() >= 5;
         const bool bDone =
-            bLink ? pObject->BindLink(QString::fromUtf8(QByteArray::fromBase64(fields[2])),
-                                      QString::fromUtf8(QByteArray::fromBase64(fields[3])),
-                                      strError)
-                  : pObject->Load(QByteArray::fromBase64(fields[2]), strError);
+            bLink
+                ? pObject->BindLink(QString::fromUtf8(QByteArray::fromBase64(fields[2])),
+                                    QString::fromUtf8(QByteArray::fromBase64(fields[3])), strError)
+                : pObject->Load(QByteArray::fromBase64(fields[2]), strError);
         if (!bDone)
             errors << strError;
         Add(std::move(pObject));
@@ -268,8 +271,8 @@ void ContainerWindow::Save() {
 }
 
 void ContainerWindow::SaveAs() {
-    const QString strPath = QFileDialog::getSaveFileName(this, "Save As", m_strPath,
-                                                         "Container documents (*.vcd)");
+    const QString strPath =
+        QFileDialog::getSaveFileName(this, "Save As", m_strPath, "Container documents (*.vcd)");
     if (strPath.isEmpty())
         return;
     m_strPath = strPath;

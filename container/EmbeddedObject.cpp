@@ -25,7 +25,9 @@ void ClientSite::SaveObject() {
 
 void ClientSite::ShowObject() {}
 
-void ClientSite::OnShowWindow(bool) { emit m_pObject->Changed(); }
+void ClientSite::OnShowWindow(bool) {
+    emit m_pObject->Changed();
+}
 
 EmbeddedObject::EmbeddedObject(const ObjectClass& cls)
     : m_class(cls), m_bus(QDBusConnection::sessionBus()), m_site(this) {
@@ -92,7 +94,8 @@ bool EmbeddedObject::Adopt(const QDBusMessage& reply, QString& strError) {
     m_bus.connect(m_strOwner, m_strPath, kObjectInterface, "Closed", this, SLOT(OnClosed()));
     if (!IsLink()) {
         QList<QVariant> results;
-        Call("SetExtent", {1u, 10000, 1}, &results, strError);
+        // The width the text wraps at; the height follows the text.
+        Call("SetExtent", {1u, 10000, 1000}, &results, strError);
         FetchNativeData();
     }
     Refresh();
@@ -112,9 +115,9 @@ bool EmbeddedObject::Create(QString& strError) {
     if (!Connect(strError))
         return false;
     const QVariantList args{QVariant::fromValue(QDBusObjectPath(m_strSitePath))};
-    return Adopt(m_bus.call(FactoryCall(m_class, "CreateObject", args), QDBus::Block,
-                            kCallTimeoutMs),
-                 strError);
+    return Adopt(
+        m_bus.call(FactoryCall(m_class, "CreateObject", args), QDBus::Block, kCallTimeoutMs),
+        strError);
 }
 
 bool EmbeddedObject::Load(const QByteArray& data, QString& strError) {
@@ -122,8 +125,7 @@ bool EmbeddedObject::Load(const QByteArray& data, QString& strError) {
     if (!Connect(strError))
         return false;
     const QVariantList args{data, QVariant::fromValue(QDBusObjectPath(m_strSitePath))};
-    return Adopt(m_bus.call(FactoryCall(m_class, "LoadObject", args), QDBus::Block,
-                            kCallTimeoutMs),
+    return Adopt(m_bus.call(FactoryCall(m_class, "LoadObject", args), QDBus::Block, kCallTimeoutMs),
                  strError);
 }
 

@@ -39,9 +39,9 @@ public:
     CBitmapButton m_btnHeaderFont;
     CBitmapButton m_btnFooterFont;
 
-    // The header and footer fonts for the printer; they hold no font until
-    // the dialog creates them from the records, and then headers and
-    // footers print in the font the printer context has.
+    // The header and footer fonts for the printer. They hold no font until
+    // the dialog first opens and makes them from the records; until then
+    // headers and footers print in the font the printer context has.
     CFont m_fontHeader;
     CFont m_fontFooter;
 

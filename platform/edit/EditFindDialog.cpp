@@ -83,9 +83,11 @@ void EditFindDialog::BuildLayout() {
 }
 
 void EditFindDialog::showEvent(QShowEvent* pEvent) {
-    // The dialog opens with the options of the last search.
+    // The dialog opens with the options of the last search, and the caret
+    // in "Find What" with its text selected, wherever the user left it.
     m_pFind->setText(FieldFromText(m_search.strFind));
     m_pFind->selectAll();
+    m_pFind->setFocus();
     if (m_pReplace)
         m_pReplace->setText(FieldFromText(m_search.strReplace));
     m_pWholeWord->setChecked(m_search.bWholeWord);

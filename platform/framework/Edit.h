@@ -98,6 +98,7 @@ private:
     std::unique_ptr<EditControl> ReleaseControl();
     // From now on this object speaks for pOwner's window and its control.
     void SpeakFor(CWnd* pOwner, EditControl* pControl);
+    static void DrawInSystemFontUntilSet(EditControl* pControl);
 
     std::unique_ptr<EditControl> m_pOwnedControl;
     EditControl* m_pControl = nullptr;

@@ -51,6 +51,11 @@ void CMenuBar::Load(const MenuResource& menu) {
     const MenuItemResource* pItem = menu.items.data();
     const MenuItemResource* pEnd = pItem + menu.items.size();
     while (pItem < pEnd) {
+        // A top-level separator only marks a group of a shared menu bar.
+        if (pItem->nFlags & MF_SEPARATOR) {
+            ++pItem;
+            continue;
+        }
         QMenu* pPopup = m_pMenuBar->addMenu(AfxMenuText(pItem->pszText));
         ConnectPopup(pPopup);
         bool bLast = pItem->nFlags & MF_END;

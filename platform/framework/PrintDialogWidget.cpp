@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -51,8 +53,9 @@ QWidget* CPrintDialogWidget::MakePrinterGroup() {
     int nCurrent = 0;
     for (size_t i = 0; i < m_printers.size(); ++i) {
         const DEVNAMES& names = m_printers[i];
-        QString text = tr("%1 on %2").arg(CWndBridge::ToQt(names.strDevice),
-                                          CWndBridge::ToQt(names.strOutput));
+        QString text =
+            tr("%1 on %2")
+                .arg(CWndBridge::ToQt(names.strDevice), CWndBridge::ToQt(names.strOutput));
         if (names.bDefault)
             text += tr(" (default printer)");
         m_pPrinter->addItem(text);
@@ -172,10 +175,21 @@ void CPrintDialogWidget::OnPrinterChanged() {
 }
 
 void CPrintDialogWidget::OnBrowse() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("PDF Folder"),
-                                                             m_pPdfFolder->text());
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("PDF Folder"), m_pPdfFolder->text());
     if (!folder.isEmpty())
         m_pPdfFolder->setText(folder);
+}
+
+void CPrintDialogWidget::accept() {
+    if (GetDevice() == g_pszPdfPrinterName && !QFileInfo(m_pPdfFolder->text().trimmed()).isDir()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The folder %1 does not exist.").arg(m_pPdfFolder->text()));
+        m_pPdfFolder->setFocus();
+        m_pPdfFolder->selectAll();
+        return;
+    }
+    QDialog::accept();
 }
 
 CString CPrintDialogWidget::GetDevice() const {

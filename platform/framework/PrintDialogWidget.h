@@ -30,6 +30,9 @@ public:
     WORD GetToPage() const;
     CString GetPdfFolder() const;
 
+    // A PDF folder that is not there keeps the dialog open.
+    void accept() override;
+
 private:
     QWidget* MakePrinterGroup();
     QWidget* MakePaperGroup();

@@ -3,8 +3,6 @@
 #include "platform/framework/ControlText.h"
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/WndBridge.h"
-#include "platform/gdi/Font.h"
-#include "platform/gdi/FontRealizer.h"
 #include "platform/framework/WndClass.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontRealizer.h"
@@ -194,10 +192,10 @@ void CWnd::UpdateWindow() {
     if (pWindow && pWindow->type() == Qt::Dialog && !pWindow->isExposed()) {
         QElapsedTimer waited;
         waited.start();
+        const QEventLoop::ProcessEventsFlags flags =
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
         while (!pWindow->isExposed() && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                                QEventLoop::ExcludeSocketNotifiers,
-                                            20);
+            QCoreApplication::processEvents(flags, 20);
     }
     m_pWidget->repaint();
 }
@@ -265,6 +263,17 @@ CWnd* CWnd::GetParent() const {
         if (CWnd* pWnd = FromHandle(reinterpret_cast<HWND>(p)))
             return pWnd;
     return nullptr;
+}
+
+void CWnd::SetOwner(CWnd* pOwnerWnd) {
+    m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr;
+}
+
+// The owner is looked up by its handle, so an owner that is gone is no owner.
+CWnd* CWnd::GetOwner() const {
+    if (m_hWndOwner)
+        return FromHandle(m_hWndOwner);
+    return GetParent();
 }
 
 CFrameWnd* CWnd::GetParentFrame() const {

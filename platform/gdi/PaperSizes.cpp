@@ -19,7 +19,7 @@ constexpr std::array<std::pair<INT16, QPageSize::PageSizeId>, 6> kPapers = {{
 // The record's bins are one more than Qt's paper sources, up to the
 // large-capacity bin.
 constexpr std::array<const char*, 11> kSourceNames = {
-    "Upper Tray",   "Lower Tray",      "Middle Tray",  "Manual Feed",
+    "Upper Tray",   "Lower Tray",      "Middle Tray",          "Manual Feed",
     "Envelope",     "Manual Envelope", "Automatically Select", "Tractor",
     "Small Format", "Large Format",    "Large Capacity",
 };

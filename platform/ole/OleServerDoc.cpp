@@ -4,6 +4,7 @@
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/View.h"
 #include "platform/framework/WinApp.h"
+#include "platform/ole/HiddenFrame.h"
 #include "platform/ole/ObjectServer.h"
 #include "platform/ole/OleServerItem.h"
 
@@ -12,8 +13,8 @@
 IMPLEMENT_DYNAMIC(COleServerDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(COleServerDoc, CDocument)
-    ON_COMMAND(ID_FILE_UPDATE, OnFileUpdate)
-    ON_COMMAND(ID_FILE_SAVE_COPY_AS, OnFileSaveCopyAs)
+ON_COMMAND(ID_FILE_UPDATE, OnFileUpdate)
+ON_COMMAND(ID_FILE_SAVE_COPY_AS, OnFileSaveCopyAs)
 END_MESSAGE_MAP()
 
 namespace {
@@ -97,6 +98,12 @@ void COleServerDoc::DeleteContents() {
             delete pItem;
 }
 
+void COleServerDoc::KeepOutOfSight() {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    AfxKeepFrameHidden(pView ? pView->GetParentFrame() : nullptr, true);
+}
+
 BOOL COleServerDoc::IsVisibleToUser() const {
     POSITION pos = GetFirstViewPosition();
     CView* pView = pos ? GetNextView(pos) : nullptr;
@@ -110,6 +117,7 @@ void COleServerDoc::ShowDocument(BOOL bShow) {
     CFrameWnd* pFrame = pView ? pView->GetParentFrame() : nullptr;
     if (pFrame == nullptr)
         return;
+    AfxKeepFrameHidden(pFrame, !bShow);
     if (bShow) {
         if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd && !pMainWnd->IsWindowVisible())
             pMainWnd->ShowWindow(SW_SHOW);
@@ -161,4 +169,6 @@ void COleServerDoc::OnFileUpdate() {
     SetModifiedFlag(FALSE);
 }
 
-void COleServerDoc::OnFileSaveCopyAs() { DoSave(nullptr, FALSE); }
+void COleServerDoc::OnFileSaveCopyAs() {
+    DoSave(nullptr, FALSE);
+}

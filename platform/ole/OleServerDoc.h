@@ -34,6 +34,8 @@ public:
     // Shows the document's window for a container (open editing), or hides it.
     void ShowDocument(BOOL bShow);
     BOOL IsVisibleToUser() const;
+    // A document made for a container stays hidden until it is shown.
+    void KeepOutOfSight();
     // A document opened only to serve a link closes when no container holds it.
     BOOL m_bOpenedForLink = FALSE;
     // Set once a container holds one of the document's items.

@@ -33,7 +33,9 @@ BOOL COleServerItem::OnSetExtent(DVASPECT nDrawAspect, const SIZEL& size) {
     return TRUE;
 }
 
-BOOL COleServerItem::OnRenderFileData(LPFORMATETC, CFile*) { return FALSE; }
+BOOL COleServerItem::OnRenderFileData(LPFORMATETC, CFile*) {
+    return FALSE;
+}
 
 void COleServerItem::OnDoVerb(LONG iVerb) {
     switch (iVerb) {
@@ -55,7 +57,9 @@ void COleServerItem::OnDoVerb(LONG iVerb) {
 }
 
 // Without in-place activation, showing an object is opening it in its own window.
-void COleServerItem::OnShow() { OnOpen(); }
+void COleServerItem::OnShow() {
+    OnOpen();
+}
 
 void COleServerItem::OnOpen() {
     if (m_pDocument)

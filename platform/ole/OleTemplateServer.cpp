@@ -75,7 +75,10 @@ void COleTemplateServer::UpdateRegistry(OLE_APPTYPE nAppType) {
 COleServerDoc* COleTemplateServer::CreateEmbeddedDocument() {
     if (m_pDocTemplate == nullptr)
         return nullptr;
-    return dynamic_cast<COleServerDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr, FALSE));
+    auto* pDoc = dynamic_cast<COleServerDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr, FALSE));
+    if (pDoc)
+        pDoc->KeepOutOfSight();
+    return pDoc;
 }
 
 COleServerDoc* COleTemplateServer::FindOpenDocument(LPCSTR lpszPathName) const {
@@ -149,6 +152,7 @@ COleServerItem* COleTemplateServer::OnBindLink(LPCSTR lpszFile, LPCSTR lpszItem,
             return nullptr;
         }
         pDoc->m_bOpenedForLink = TRUE;
+        pDoc->KeepOutOfSight();
     }
     COleServerItem* pItem = pDoc->GetLinkedItem(lpszItem);
     if (pItem == nullptr)

@@ -43,6 +43,7 @@ CFile::~CFile() {
 BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pError) {
     Abort();
     m_strFileName = pszFileName;
+    m_identity = {};
     CString strHost = ResolveDosPath(pszFileName);
     int fd;
     do

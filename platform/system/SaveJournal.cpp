@@ -45,9 +45,10 @@ std::string JournalFolder() {
     return JournalRoot() + "/" + ProgramName();
 }
 
+// Each removal fails harmlessly while the folder holds another note.
 void RemoveEmptyJournalFolder() {
-    if (::rmdir(JournalFolder().c_str()) == 0)
-        ::rmdir(JournalRoot().c_str());
+    ::rmdir(JournalFolder().c_str());
+    ::rmdir(JournalRoot().c_str());
 }
 
 void SyncPath(const std::string& path) {
@@ -118,7 +119,7 @@ struct Note {
 
 bool ReadNote(const std::string& path, Note* pNote) {
     std::string text;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     int osError = ReadAllFromStart(fd, &text);
@@ -185,8 +186,10 @@ std::vector<CInterruptedSave> CSaveJournal::Recover() {
     std::vector<CInterruptedSave> saves;
     std::string folder = JournalFolder();
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    if (!dir) {
+        RemoveEmptyJournalFolder();
         return saves;
+    }
     std::vector<std::string> names;
     while (dirent* entry = ::readdir(dir))
         if (entry->d_name[0] != '.')
@@ -224,7 +227,8 @@ BOOL CSaveJournal::PutBack(const CInterruptedSave& save) {
     Note note;
     if (!ReadNote(save.strNote, &note) || note.kind != kInPlace)
         return FALSE;
-    int fdCopy = ::open((save.strNote + kCopySuffix).c_str(), O_RDONLY | O_CLOEXEC);
+    int fdCopy = ::open((save.strNote + kCopySuffix).c_str(),
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     std::string contents;
     int osError = fdCopy < 0 ? errno : ReadAllFromStart(fdCopy, &contents);
     if (fdCopy >= 0)

@@ -11,13 +11,19 @@
 #include "resources/ResourceIds.h"
 
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/MDIChildWnd.h"
+#include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/MenuBar.h"
 #include "platform/gdi/DC.h"
 #include "platform/ole/ObjectProtocol.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QSvgRenderer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +178,7 @@ TEST_F(ServerItemTest, thePictureIsAnSvgDocumentOfTheExtentShowingTheText) {
     char szWidth[32];
     std::snprintf(szWidth, sizeof szWidth, "width=\"%.2fmm\"", extent.cx / 100.0);
     EXPECT_NE(svg.find(szWidth), std::string::npos) << svg.substr(0, 300);
-    EXPECT_NE(svg.find(">H<"), std::string::npos);
+    EXPECT_NE(svg.find(">Hello picture<"), std::string::npos);
     EXPECT_EQ(Embedded()->GetPicturePng().substr(1, 3), "PNG");
 }
 
@@ -217,6 +223,73 @@ TEST_F(ServerItemTest, aLinkNameAlreadyServedFindsTheSameItem) {
     EXPECT_EQ(Doc()->GetLinkedItem("2 5"), pFirst);
     EXPECT_NE(Doc()->GetLinkedItem("2 6"), pFirst);
     EXPECT_EQ(Doc()->GetLinkedItem(""), Doc()->GetEmbeddedItem());
+}
+
+} // namespace
+
+namespace {
+
+// A document made for a container is not the user's: it stays out of sight
+// and never becomes the active window, and its view is laid out at a real
+// size so that its pictures wrap as a shown window's would.
+TEST_F(ServerItemTest, aDocumentMadeForAContainerStaysHiddenAndInactive) {
+    OpenFile("USER.TXT", "the user's file");
+    CFrameWnd* pUserFrame = MainFrame()->MDIGetActive();
+    POSITION pos = nullptr;
+    auto* pDoc = static_cast<CPadDoc*>(m_app->m_pTextTemplate->OpenDocumentFile(nullptr, FALSE));
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->KeepOutOfSight();
+    ProcessEvents();
+    // The MDI area shows it of its own accord, and the user comes back to the main window.
+    pDoc->GetNextView(pos = pDoc->GetFirstViewPosition())->GetParentFrame()->GetWidget()->show();
+    QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+    QApplication::sendEvent(MainFrame()->GetWidget(), &deactivate);
+    QApplication::sendEvent(MainFrame()->GetWidget(), &activate);
+    ProcessEvents();
+    EXPECT_FALSE(pDoc->IsVisibleToUser());
+    EXPECT_EQ(MainFrame()->MDIGetActive(), pUserFrame);
+    pos = pDoc->GetFirstViewPosition();
+    RECT rectClient;
+    pDoc->GetNextView(pos)->GetClientRect(&rectClient);
+    EXPECT_GT(rectClient.right - rectClient.left, 150);
+
+    pDoc->ShowDocument(TRUE);
+    ProcessEvents();
+    EXPECT_TRUE(pDoc->IsVisibleToUser());
+    EXPECT_NE(MainFrame()->MDIGetActive(), pUserFrame);
+    pDoc->SetModifiedFlag(FALSE);
+}
+
+} // namespace
+
+namespace {
+
+// Opened in its own window, a document made for a container has the
+// open-editing menu; its items send their commands to the document.
+TEST_F(ServerItemTest, anEmbeddedDocumentInItsOwnWindowShowsTheOpenEditingMenu) {
+    auto* pDoc = static_cast<CPadDoc*>(m_app->m_pTextTemplate->OpenDocumentFile(nullptr, FALSE));
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->KeepOutOfSight();
+    pDoc->ShowDocument(TRUE);
+    ProcessEvents();
+    CMenuBar* pMenuBar = MainFrame()->GetMenuBar();
+    EXPECT_EQ(pMenuBar->GetResourceID(), 6u);
+    std::vector<std::string> texts;
+    for (QAction* pAction : pMenuBar->GetPopups().front()->actions())
+        if (!pAction->isSeparator())
+            texts.push_back(pAction->text().toStdString());
+    const std::vector<std::string> expected = {
+        "&New\tCtrl+N",         "&Open...\tCtrl+O", "&Close\tCtrl+K",
+        "&Update <container>",  "Save Copy &As...", "&Print...\tCtrl+P",
+        "&Quick Print\tCtrl+Q", "Print Pre&view",   "Page Se&tup...",
+        "P&rint Setup...",      "Recent File",      "E&xit && return to <container>\tAlt+F4"};
+    EXPECT_EQ(texts, expected);
+
+    ActiveView()->GetEditCtrl().SetWindowText("changed");
+    pDoc->SetModifiedFlag(TRUE);
+    pMenuBar->FindAction(ID_FILE_UPDATE)->trigger();
+    ProcessEvents();
+    EXPECT_FALSE(pDoc->IsModified());
 }
 
 } // namespace

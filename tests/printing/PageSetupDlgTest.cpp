@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,10 @@ TEST_F(PageSetupDlgTest, theCommandIsEnabledWithAndWithoutADocumentAndOpensEachT
     PageSetup([&](CDialog* pDlg) {
         ++nOpened;
         EXPECT_TRUE(pDlg->IsModalRunning());
+        // It opens in the middle of the main window.
+        const QPoint centre = pDlg->GetWidget()->frameGeometry().center();
+        const QPoint mainCentre = MainFrame()->GetWidget()->frameGeometry().center();
+        EXPECT_LE((centre - mainCentre).manhattanLength(), 4);
         CDialogUser::Click(pDlg, IDCANCEL);
     });
     NewWindow();
@@ -137,6 +142,36 @@ TEST_F(PageSetupDlgTest, theCommandIsEnabledWithAndWithoutADocumentAndOpensEachT
         CDialogUser::Click(pDlg, IDCANCEL);
     });
     EXPECT_EQ(nOpened, 2);
+}
+
+// Tab goes through the fields in the order of the dialog's lines, a radio
+// group taking one stop, then the buttons and last the two font buttons.
+TEST_F(PageSetupDlgTest, tabMovesThroughTheControlsInTheDialogsOrder) {
+    Start("/NO");
+    std::vector<UINT> order;
+    PageSetup([&](CDialog* pDlg) {
+        order.push_back(FocusId());
+        for (int i = 0; i < 13; ++i) {
+            CDialogUser::PressKey(pDlg, VK_TAB);
+            order.push_back(FocusId());
+        }
+        CDialogUser::PressKey(pDlg, VK_ESCAPE);
+    });
+    const std::vector<UINT> expected = {IDC_HEADER,
+                                        IDC_HEADER_FILETIME,
+                                        IDC_FOOTER,
+                                        IDC_FOOTER_FILETIME,
+                                        IDC_LEFT_MARGIN,
+                                        IDC_RIGHT_MARGIN,
+                                        IDC_TOP_MARGIN,
+                                        IDC_BOTTOM_MARGIN,
+                                        IDC_PAGESETUP_HELP,
+                                        IDCANCEL,
+                                        IDOK,
+                                        IDC_HEADER_FONT,
+                                        IDC_FOOTER_FONT,
+                                        IDC_HEADER};
+    EXPECT_EQ(order, expected);
 }
 
 // The five picture buttons take the size of their pictures.

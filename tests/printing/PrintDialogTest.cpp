@@ -10,9 +10,12 @@
 
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/PreviewView.h"
+#include "platform/gdi/DC.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -49,7 +52,8 @@ TEST_F(PrintDialogTest, printSetupSetsThePaperOrientationAndFolderOfLaterJobs) {
     WindowUser::ActWhenShown(WindowUser::Named("PrintSetupDialog"), [&](QWidget* pWindow) {
         EXPECT_EQ(pWindow->windowTitle(), "Print Setup");
         auto* pPrinter = Child<QComboBox>(pWindow, "printer");
-        EXPECT_TRUE(Items(pPrinter).contains("PDF File on FILE:")) << Items(pPrinter).join("|").toStdString();
+        EXPECT_TRUE(Items(pPrinter).contains("PDF File on FILE:"))
+            << Items(pPrinter).join("|").toStdString();
         EXPECT_EQ(pPrinter->currentText(), "PDF File on FILE:");
         EXPECT_EQ(Items(Child<QComboBox>(pWindow, "paperSource")),
                   QStringList{"Automatically Select"});
@@ -70,6 +74,17 @@ TEST_F(PrintDialogTest, printSetupSetsThePaperOrientationAndFolderOfLaterJobs) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(PageSize(pdf), "595 x 420");
 
+    // Print Preview lays the pages out on the same paper: A5 across, less
+    // the quarter-inch border, in inches.
+    Command(ID_FILE_PRINT_PREVIEW);
+    ProcessEvents();
+    CPreviewView* pPreview = CPreviewView::GetActive();
+    ASSERT_NE(pPreview, nullptr);
+    CDC* pDC = pPreview->GetPreviewDC();
+    EXPECT_NEAR(double(pDC->GetDeviceCaps(HORZRES)) / pDC->GetDeviceCaps(LOGPIXELSX), 7.77, 0.02);
+    EXPECT_NEAR(double(pDC->GetDeviceCaps(VERTRES)) / pDC->GetDeviceCaps(LOGPIXELSY), 5.33, 0.02);
+    pPreview->OnPreviewClose();
+
     // Opened again, the dialog shows the choice; Cancel keeps it.
     WindowUser::ActWhenShown(WindowUser::Named("PrintSetupDialog"), [](QWidget* pWindow) {
         EXPECT_EQ(Child<QComboBox>(pWindow, "paperSize")->currentText(), "A5");
@@ -81,6 +96,31 @@ TEST_F(PrintDialogTest, printSetupSetsThePaperOrientationAndFolderOfLaterJobs) {
     Command(ID_FILE_QUICKPRINT);
     ASSERT_TRUE(std::filesystem::exists(chosen + "/setup.txt (2).pdf"));
     EXPECT_EQ(PageSize(chosen + "/setup.txt (2).pdf"), "595 x 420");
+}
+
+// A folder that is not there is said at once; the dialog stays open for
+// another.
+TEST_F(PrintDialogTest, aPdfFolderThatIsNotThereKeepsPrintSetupOpen) {
+    ASSERT_NE(OpenFile("folder.txt", "x"), nullptr);
+    QString strWarning;
+    bool bStillOpen = false;
+    WindowUser::ActWhenShown(WindowUser::Named("PrintSetupDialog"), [&](QWidget* pWindow) {
+        Child<QLineEdit>(pWindow, "pdfFolder")->setText(QString::fromStdString(m_root + "/none"));
+        WindowUser::ActWhenShown(
+            [](QWidget* pBox) { return qobject_cast<QMessageBox*>(pBox) != nullptr; },
+            [&](QWidget* pBox) {
+                strWarning = static_cast<QMessageBox*>(pBox)->text();
+                static_cast<QMessageBox*>(pBox)->accept();
+            });
+        WindowUser::ClickButton(pWindow, "ok");
+        bStillOpen = pWindow->isVisible();
+        WindowUser::ClickButton(pWindow, "cancel");
+    });
+    WithoutScript(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(strWarning.toStdString(), "The folder " + m_root + "/none does not exist.");
+    EXPECT_TRUE(bStillOpen);
+    Command(ID_FILE_QUICKPRINT);
+    EXPECT_EQ(Pdfs().size(), 1u);
 }
 
 TEST_F(PrintDialogTest, printListsThePdfPrinterAndPrintsThePagesChosen) {
