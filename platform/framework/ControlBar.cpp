@@ -34,9 +34,15 @@ QWidget* CControlBar::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& c
     return pWidget;
 }
 
+CFrameWnd* CControlBar::GetCommandTarget() const {
+    if (CWnd* pOwner = GetOwner(); pOwner && pOwner->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        return static_cast<CFrameWnd*>(pOwner);
+    return GetParentFrame();
+}
+
 // wParam: whether items whose command nobody handles are disabled.
 LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
-    if (CFrameWnd* pTarget = GetParentFrame(); pTarget && IsVisible())
+    if (CFrameWnd* pTarget = GetCommandTarget(); pTarget && IsVisible())
         OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam != 0));
     return 0;
 }

@@ -27,6 +27,10 @@ public:
     BOOL IsVisible() const;
     DWORD GetBarStyle() const { return m_dwBarStyle; }
 
+    // The frame whose command route gets the bar's commands and decides the
+    // state of its items: the owner when it is a frame, else the parent frame.
+    CFrameWnd* GetCommandTarget() const;
+
     // Asks pTarget's command route for the state of every item of the bar.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
 

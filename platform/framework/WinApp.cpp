@@ -10,6 +10,8 @@
 #include "platform/framework/IdleTrigger.h"
 #include "platform/framework/MessageBox.h"
 #include "platform/framework/RecentFileList.h"
+#include "platform/framework/RecoveryFiles.h"
+#include "platform/framework/SessionEnd.h"
 #include "platform/framework/View.h"
 #include "platform/ole/OleInit.h"
 #include "platform/system/DosPath.h"
@@ -91,14 +93,22 @@ BOOL CWinApp::InitInstance() {
     return TRUE;
 }
 
+// Text kept when an earlier run was ended is offered first; an ending
+// asked for during start-up closes the main window before the loop.
 int CWinApp::Run() {
+    if (m_pMainWnd && AfxOleGetUserCtrl())
+        CRecoveryFiles(this).OfferToRestore();
+    CSessionEnd::CloseMainWindowIfEnding();
     if (!m_pMainWnd)
         return 0; // no window to wait for
     CIdleTrigger idle([this] {
         for (LONG lCount = 0; OnIdle(lCount); ++lCount) {
         }
     });
-    return QApplication::exec();
+    m_bRunning = TRUE;
+    int nExitCode = QApplication::exec();
+    m_bRunning = FALSE;
+    return nExitCode;
 }
 
 // Every top-level window's bars, the in-place frame's as well as the main window's.

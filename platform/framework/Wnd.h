@@ -72,6 +72,10 @@ public:
     int GetWindowTextLength() const;
     CWnd* GetParent() const;
     CFrameWnd* GetParentFrame() const;
+    // The window that gets the window's notices and commands: the owner when
+    // one was set (a bar placed in another program's window), else the parent.
+    void SetOwner(CWnd* pOwnerWnd);
+    CWnd* GetOwner() const;
     CWnd* GetDescendantWindow(UINT nID) const;
     void BringWindowToTop();
     void SetFocus();
@@ -156,6 +160,7 @@ protected:
     UINT m_nID = 0;
     DWORD m_dwStyle = 0;
     CFont* m_pFont = nullptr;
+    HWND m_hWndOwner = nullptr;
 
 private:
     friend class CWndBridge;

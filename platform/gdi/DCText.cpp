@@ -23,9 +23,11 @@ struct CDC::TextRun {
 
 namespace {
 
-QString ToQt(LPCSTR lpsz, int nCount) {
+QString ToQt(LPCSTR lpsz, int nCount, bool bUtf8) {
     if (lpsz == nullptr || nCount <= 0)
         return QString();
+    if (bUtf8)
+        return QString::fromUtf8(lpsz, nCount);
     const std::u16string text = AnsiToUnicode(std::string_view(lpsz, static_cast<size_t>(nCount)));
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -137,7 +139,7 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
 SIZE CDC::GetTextExtent(LPCSTR lpszString, int nCount) const {
     if (m_pDevice == nullptr)
         return SIZE{};
-    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount));
+    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount), m_attr.bUtf8Text);
     return MakeSize(AfxTextAdvance(CurrentQFont(), m_pDevice->GetMetricsDevice(), text),
                     FontHeight());
 }
@@ -158,7 +160,7 @@ std::vector<CDC::TextRun> CDC::LayoutTabbed(LPCSTR lpszString, int nCount, int n
         nInterval = lpnTabStopPositions[0];
     const bool bList = nTabPositions > 1 && lpnTabStopPositions != nullptr;
     std::vector<TextRun> runs;
-    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount));
+    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount), m_attr.bUtf8Text);
     int x = 0;
     for (const QString& piece : text.split(QLatin1Char('\t'))) {
         if (!runs.empty()) {
@@ -210,10 +212,12 @@ void CDC::DrawRuns(int x, int y, const std::vector<TextRun>& runs, int nWidth) c
     painter->setFont(font);
     painter->setPen(ToQColor(m_attr.crText));
     const QFontMetricsF metrics(font, pMetrics);
-    // A picture (the preview's pages) records placed glyphs as outlines, far
-    // more than the text itself: there a run is recorded as its text, from
-    // its measured start, and its characters follow the font's own advances.
-    if (painter->paintEngine()->type() == QPaintEngine::Picture) {
+    // A picture (the preview's pages, an embedded item's scalable picture)
+    // records placed glyphs as outlines, far more than the text itself: there
+    // a run is recorded as its text, from its measured start, and its
+    // characters follow the font's own advances.
+    if (painter->paintEngine()->type() == QPaintEngine::Picture ||
+        !m_pDevice->PlacesEachCharacter()) {
         for (const TextRun& run : runs)
             painter->drawText(QPoint(run.x, nAscent), run.text);
         return;
@@ -244,7 +248,7 @@ BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
            RECT{static_cast<INT16>(x), static_cast<INT16>(y), static_cast<INT16>(x + extent.cx),
                 static_cast<INT16>(y + extent.cy)},
            CString(lpszString, nCount), m_attr.crText);
-    DrawRuns(x, y, {{ToQt(lpszString, nCount), 0}}, extent.cx);
+    DrawRuns(x, y, {{ToQt(lpszString, nCount, m_attr.bUtf8Text), 0}}, extent.cx);
     return TRUE;
 }
 
@@ -271,7 +275,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, LPCSTR lps
     // With the character advances given, each character goes to its own place.
     std::vector<TextRun> runs;
     int nWidth = 0;
-    const QString text = ToQt(lpszString, nLength);
+    const QString text = ToQt(lpszString, nLength, m_attr.bUtf8Text);
     if (lpDxWidths != nullptr) {
         for (int i = 0; i < text.size(); ++i) {
             runs.push_back({text.mid(i, 1), nWidth});
