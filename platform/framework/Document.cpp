@@ -202,9 +202,12 @@ BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
 
 // The recovery file is read as the document's own file would be, with the
 // same messages when it cannot be; the document then names its old file.
+// The text did not come from that file, so nothing is known of which file
+// the name led to: the recovery file's identity is not the document's.
 BOOL CDocument::OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName) {
     if (!OnOpenDocument(lpszFileName))
         return FALSE;
+    m_fileIdentity = CFileIdentity{};
     if (lpszPathName && *lpszPathName)
         SetPathName(lpszPathName, FALSE);
     SetModifiedFlag(TRUE);

@@ -45,7 +45,12 @@ CMenuBar::CMenuBar(CFrameWnd* pFrame, QMenuBar* pMenuBar)
 
 CMenuBar::~CMenuBar() = default;
 
+// The bar's popups are its children, which clearing the bar leaves: they go
+// with the menu they belong to, once the loop turns (a popup's own command
+// may be what loads the new menu).
 void CMenuBar::Load(const MenuResource& menu) {
+    for (QMenu* pPopup : m_pMenuBar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        pPopup->deleteLater();
     m_pMenuBar->clear();
     m_nIDResource = menu.nID;
     const MenuItemResource* pItem = menu.items.data();

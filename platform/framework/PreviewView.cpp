@@ -199,10 +199,17 @@ void CPreviewView::BuildWindow() {
 }
 
 // The preview covers everything in the main window's client area (the
-// document windows and the bars), which stay as they are beneath it; the
-// menus and keys of the main window are off until it closes.
+// document windows and the bars), which stay as they are beneath it but
+// cannot take the focus; the menus and keys of the main window are off
+// until it closes.
 void CPreviewView::EnterFrame() {
     QMainWindow* pMain = MainWindowWidget();
+    for (QWidget* pChild :
+         pMain->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (pChild != m_pWindow && pChild->isEnabled()) {
+            pChild->setEnabled(false);
+            m_disabledWidgets.push_back(pChild);
+        }
     for (QShortcut* pShortcut : pMain->findChildren<QShortcut*>())
         if (pShortcut->isEnabled()) {
             pShortcut->setEnabled(false);
@@ -218,6 +225,8 @@ void CPreviewView::EnterFrame() {
 }
 
 void CPreviewView::LeaveFrame() {
+    for (QWidget* pWidget : m_disabledWidgets)
+        pWidget->setEnabled(true);
     for (QShortcut* pShortcut : m_disabledShortcuts)
         pShortcut->setEnabled(true);
     if (m_pMenuBar)

@@ -89,6 +89,7 @@ private:
     QPushButton* m_pZoomInButton = nullptr;
     QPushButton* m_pZoomOutButton = nullptr;
     // What the preview switched off, to be given back.
+    std::vector<QWidget*> m_disabledWidgets;
     std::vector<QShortcut*> m_disabledShortcuts;
     QWidget* m_pMenuBar = nullptr;
     CString m_strLabel;

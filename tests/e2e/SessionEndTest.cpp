@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Print preview takes the main window's client area and gives it back at
-// Escape, with the keys back in the document.
+// Escape, with the keys back in the document; keys typed in the preview
+// never reach the document beneath it.
 TEST_F(SessionEndTest, printPreviewFillsTheMainWindowAndEscapeClosesIt) {
     WriteFile(m_driveC + "/notes.txt", "hello\r\n");
     const std::string window = Start({"C:\\NOTES.TXT"}, "notes.txt");
@@ -149,12 +150,14 @@ TEST_F(SessionEndTest, printPreviewFillsTheMainWindowAndEscapeClosesIt) {
     Keys(window, {"alt+f", "v"});
     ASSERT_TRUE(m_xserver.WaitForPixel(window, 8, 240, kPreviewGrey));
     EXPECT_EQ(m_xserver.WindowsOf(m_pid).size(), 1u) << "the preview is a window of its own";
+    Keys(window, {"Tab", "Tab", "z", "ctrl+v"});
 
     Keys(window, {"Escape"});
     ASSERT_TRUE(m_xserver.WaitForPixel(window, 8, 240, before));
     Keys(window, {"x", "ctrl+k"});
     EXPECT_TRUE(m_xserver.WaitForWindowsOf(m_pid, 2)) << "typed text did not reach the document";
     ASSERT_EQ(EndAndWait(SIGTERM), 0);
+    EXPECT_EQ(ReadFile(m_windir + "/VELLUM.R01"), "xhello\r\n");
 }
 
 TEST_F(SessionEndTest, aMessageBoxAtStartUpDoesNotKeepTheProgramAlive) {

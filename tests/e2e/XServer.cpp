@@ -1,5 +1,7 @@
 #include "XServer.h"
 
+#include "tests/support/PrivateXServer.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,23 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// Waits for the child for at most the time given; TRUE when it ended.
-bool WaitForExit(pid_t pid, std::chrono::milliseconds timeout) {
-    for (auto deadline = Clock::now() + timeout; Clock::now() < deadline;
-         std::this_thread::sleep_for(10ms))
-        if (::waitpid(pid, nullptr, WNOHANG) == pid)
-            return true;
-    return false;
-}
-
-void Stop(pid_t pid) {
-    ::kill(pid, SIGTERM);
-    if (!WaitForExit(pid, 5s)) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-}
-
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
         text.pop_back();
@@ -38,41 +23,15 @@ std::string Trimmed(std::string text) {
 
 } // namespace
 
-XServer::~XServer() {
-    if (m_pid > 0)
-        Stop(m_pid);
-}
+XServer::XServer() = default;
+XServer::~XServer() = default;
 
-// The server writes its display number to the pipe once it takes
-// connections; a server that does not within the time is ended.
 bool XServer::Start() {
-    for (int nTry = 0; nTry < 5 && m_pid <= 0; ++nTry) {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return false;
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                     "1024x768x24", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char buffer[16] = {};
-        ssize_t n = 0;
-        pollfd wait{fds[0], POLLIN, 0};
-        if (pid > 0 && ::poll(&wait, 1, 20000) == 1)
-            n = ::read(fds[0], buffer, sizeof buffer - 1);
-        ::close(fds[0]);
-        if (n > 1) {
-            m_pid = pid;
-            m_display = ":" + Trimmed(std::string(buffer, static_cast<size_t>(n)));
-        } else if (pid > 0) {
-            Stop(pid);
-        }
-    }
-    return m_pid > 0;
+    m_server = std::make_unique<PrivateXServer>("1024x768x24");
+    if (!m_server->IsStarted())
+        return false;
+    m_display = m_server->Display();
+    return true;
 }
 
 std::string XServer::XDoTool(const std::vector<std::string>& args) const {

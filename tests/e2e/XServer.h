@@ -1,16 +1,18 @@
 #pragma once
-// A private X server for one test: Xvfb on a display number it picks itself
-// (-displayfd), every wait bounded, and the server ended with the object
-// whatever happened to the test. Keys and window queries go through xdotool
-// on that display, each call bounded too.
+// A private X server for one test, ended with the object whatever happened
+// to the test. Keys and window queries go through xdotool on that display,
+// each call bounded.
 
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
+class PrivateXServer;
+
 class XServer {
 public:
-    XServer() = default;
+    XServer();
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -41,6 +43,6 @@ public:
     std::string TitleOf(const std::string& window) const;
 
 private:
-    pid_t m_pid = -1;
+    std::unique_ptr<PrivateXServer> m_server;
     std::string m_display;
 };
