@@ -22,9 +22,9 @@ class CIdleTrigger::Filter : public QObject {
 public:
     explicit Filter(std::function<void()> onIdle) : m_onIdle(std::move(onIdle)) {
         qApp->installEventFilter(this);
-        m_blockConnection = QObject::connect(QAbstractEventDispatcher::instance(),
-                                             &QAbstractEventDispatcher::aboutToBlock,
-                                             [this] { OnAboutToBlock(); });
+        m_blockConnection =
+            QObject::connect(QAbstractEventDispatcher::instance(),
+                             &QAbstractEventDispatcher::aboutToBlock, [this] { OnAboutToBlock(); });
         m_clipboardConnection = QObject::connect(QApplication::clipboard(),
                                                  &QClipboard::dataChanged, [this] { Request(); });
     }

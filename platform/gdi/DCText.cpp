@@ -55,8 +55,8 @@ int WholeAdvance(const QFontMetricsF& metrics, QChar ch) {
 // The font's glyphs at the size the painter's device draws the font.
 QRawFont RawFontOn(const QFont& font, QPaintDevice* pTarget) {
     QRawFont rawFont = QRawFont::fromFont(font);
-    const qreal dPixels = font.pixelSize() > 0 ? font.pixelSize()
-                                               : font.pointSizeF() * pTarget->logicalDpiY() / 72.0;
+    const qreal dPixels =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * pTarget->logicalDpiY() / 72.0;
     rawFont.setPixelSize(dPixels);
     return rawFont;
 }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,9 @@ private:
     std::unique_ptr<QSocketNotifier> m_pNotifier;
     // Oldest activity first: the front is the one idle longest.
     std::list<std::unique_ptr<Peer>> m_connections;
+    // Ended connections, deleted once control is back in the event loop.
+    std::vector<std::unique_ptr<Peer>> m_ended;
+    QObject m_context;
 };
 
 class CLocalServer::Impl::Peer : public CLocalServer::Connection {
@@ -132,6 +136,7 @@ bool CLocalServer::Impl::Listen(const std::string& strPath, std::string& strErro
 
 void CLocalServer::Impl::Close() {
     m_connections.clear();
+    m_ended.clear();
     m_pNotifier.reset();
     if (m_fdListen >= 0) {
         ::close(m_fdListen);
@@ -211,16 +216,17 @@ void CLocalServer::Impl::OnReadable(Peer* pPeer) {
 }
 
 // The peer may be dropped from inside its own notifier's signal: it is
-// deleted once control is back in the event loop.
+// deleted once control is back in the event loop (or with the server).
 void CLocalServer::Impl::Drop(Peer* pPeer) {
     for (auto it = m_connections.begin(); it != m_connections.end(); ++it)
         if (it->get() == pPeer) {
-            Peer* pReleased = it->release();
+            pPeer->m_notifier.setEnabled(false);
+            pPeer->m_idleTimer.stop();
+            ::shutdown(pPeer->m_fd, SHUT_RDWR);
+            m_ended.push_back(std::move(*it));
             m_connections.erase(it);
-            pReleased->m_notifier.setEnabled(false);
-            pReleased->m_idleTimer.stop();
-            ::shutdown(pReleased->m_fd, SHUT_RDWR);
-            QTimer::singleShot(0, [pReleased] { delete pReleased; });
+            if (m_ended.size() == 1)
+                QTimer::singleShot(0, &m_context, [this] { m_ended.clear(); });
             return;
         }
 }

@@ -48,7 +48,8 @@ struct PlacedWord {
 // Every word of one page with its box, in reading order.
 std::vector<PlacedWord> WordsOnPage(const std::string& pdf, int nPage) {
     const std::string n = std::to_string(nPage);
-    const std::string html = RunCommand("pdftotext -bbox -f " + n + " -l " + n + " '" + pdf + "' -");
+    const std::string html =
+        RunCommand("pdftotext -bbox -f " + n + " -l " + n + " '" + pdf + "' -");
     const std::regex pattern(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
     std::vector<PlacedWord> words;
@@ -170,7 +171,8 @@ TEST_F(PdfPrinterTest, aLineDrawnAtOnceLandsWhereItsCharactersDrawnOneByOneDo) {
             if (!bOneByOne)
                 dc.TextOut(300, y, strLine);
             for (int i = 0; bOneByOne && i < strLine.GetLength(); ++i)
-                dc.TextOut(300 + dc.GetTextExtent(strLine.c_str(), i).cx, y, strLine.c_str() + i, 1);
+                dc.TextOut(300 + dc.GetTextExtent(strLine.c_str(), i).cx, y, strLine.c_str() + i,
+                           1);
             dc.SelectObject(pOld);
             y += 200;
         }

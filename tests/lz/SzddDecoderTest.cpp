@@ -138,9 +138,9 @@ TEST(SzddDecoder, givesTheSameResultForAnySplitOfTheInput) {
 TEST(SzddDecoder, stopsExactlyAtAClaimedLengthShorterThanTheData) {
     const Bytes original = lztest::Text(200000);
     const Bytes file = Compressed(original);
-    for (std::size_t nClaimed : {std::size_t(0), std::size_t(1), std::size_t(143), std::size_t(144),
-                                 std::size_t(145), std::size_t(65535), std::size_t(65536),
-                                 std::size_t(65537), original.size() - 1}) {
+    for (std::size_t nClaimed :
+         {std::size_t(0), std::size_t(1), std::size_t(143), std::size_t(144), std::size_t(145),
+          std::size_t(65535), std::size_t(65536), std::size_t(65537), original.size() - 1}) {
         SzddVectorSink sink;
         SzddDecoder decoder(static_cast<DWORD>(nClaimed), sink);
         EXPECT_EQ(decoder.Feed(file.data() + SzddHeader::kSize, file.size() - SzddHeader::kSize),

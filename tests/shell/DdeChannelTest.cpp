@@ -257,7 +257,8 @@ TEST_F(DdeChannelTest, idleConnectionsMakeRoomForANewRequest) {
     std::vector<std::unique_ptr<CLocalSocket>> idle;
     for (int i = 0; i < 200; ++i) {
         idle.push_back(std::make_unique<CLocalSocket>());
-        ASSERT_TRUE(idle.back()->Connect(server.GetSocketPath().str(), CLocalSocket::DeadlineIn(5000)));
+        ASSERT_TRUE(
+            idle.back()->Connect(server.GetSocketPath().str(), CLocalSocket::DeadlineIn(5000)));
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(Execute("[open(\"x\")]"));

@@ -9,8 +9,9 @@ constexpr std::size_t kMaxLine = 64 * 1024;
 } // namespace
 
 HelpServer::HelpServer(Handler handler)
-    : m_server([this](CLocalServer::Connection& connection,
-                      std::string& buffer) { return OnReceived(connection, buffer); }),
+    : m_server([this](CLocalServer::Connection& connection, std::string& buffer) {
+          return OnReceived(connection, buffer);
+      }),
       m_handler(std::move(handler)) {}
 
 bool HelpServer::Listen(const std::string& path, std::string& error) {
