@@ -205,6 +205,9 @@ BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
 BOOL CDocument::OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName) {
     if (!OnOpenDocument(lpszFileName))
         return FALSE;
+    // The text was not read from its file: the file the name leads to when
+    // the user saves is the one it goes to.
+    m_fileIdentity = CFileIdentity{};
     if (lpszPathName && *lpszPathName)
         SetPathName(lpszPathName, FALSE);
     SetModifiedFlag(TRUE);

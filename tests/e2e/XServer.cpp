@@ -54,8 +54,10 @@ bool XServer::Start() {
         if (pid == 0) {
             ::close(fds[0]);
             std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                     "1024x768x24", static_cast<char*>(nullptr));
+            // Without -noreset the server starts again when its last client
+            // leaves and dies writing its number to the closed pipe.
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp",
+                     "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
