@@ -163,6 +163,16 @@ bool XServer::WaitForPixel(const std::string& window, int x, int y, long color) 
     return false;
 }
 
+bool XServer::WaitWhilePixel(const std::string& window, int x, int y, long color) const {
+    for (auto deadline = Clock::now() + 30s; Clock::now() < deadline;
+         std::this_thread::sleep_for(100ms)) {
+        const long now = PixelOf(window, x, y);
+        if (now != color && now != -1)
+            return true;
+    }
+    return false;
+}
+
 std::string XServer::TitleOf(const std::string& window) const {
     return XDoTool({"getwindowname", window});
 }
