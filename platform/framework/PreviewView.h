@@ -38,13 +38,9 @@ public:
 
     // The first page shown, and the document's pages.
     UINT GetCurrentPage() const { return m_nCurrentPage; }
-    UINT GetPageCount() const { return m_nPages; }
     UINT GetNumPages() const { return m_nPages; }
     // 1 or 2 pages side by side.
     UINT GetPagesShown() const { return m_nPagesShown; }
-    // 0 fits the pages in the window; 1 and 2 zoom in, 2 to at least the
-    // paper's real size.
-    int GetZoomState() const { return m_nZoomState; }
     CView* GetView() const { return m_pView; }
     QWidget* GetWindow() const { return m_pWindow; }
     CPreviewCanvas* GetCanvas() const { return m_pCanvas; }
@@ -96,6 +92,6 @@ private:
     UINT m_nPages = 1;
     UINT m_nCurrentPage = 1;
     UINT m_nPagesShown = 1;
-    int m_nZoomState = 0;
+    int m_nZoomState = 0; // 0 fits the pages; 2 is at least the paper's real size
     BOOL m_bClosing = FALSE;
 };

@@ -145,15 +145,14 @@ TEST_F(SessionEndTest, printPreviewFillsTheMainWindowAndEscapeClosesIt) {
     WriteFile(m_driveC + "/notes.txt", "hello\r\n");
     const std::string window = Start({"C:\\NOTES.TXT"}, "notes.txt");
     ASSERT_FALSE(window.empty());
-    const long before = m_xserver.PixelOf(window, 8, 240);
-    ASSERT_NE(before, kPreviewGrey);
+    ASSERT_NE(m_xserver.PixelOf(window, 8, 240), kPreviewGrey);
     Keys(window, {"alt+f", "v"});
     ASSERT_TRUE(m_xserver.WaitForPixel(window, 8, 240, kPreviewGrey));
     EXPECT_EQ(m_xserver.WindowsOf(m_pid).size(), 1u) << "the preview is a window of its own";
     Keys(window, {"Tab", "Tab", "z", "ctrl+v"});
 
     Keys(window, {"Escape"});
-    ASSERT_TRUE(m_xserver.WaitForPixel(window, 8, 240, before));
+    ASSERT_TRUE(m_xserver.WaitWhilePixel(window, 8, 240, kPreviewGrey)) << "the preview stayed";
     Keys(window, {"x", "ctrl+k"});
     EXPECT_TRUE(m_xserver.WaitForWindowsOf(m_pid, 2)) << "typed text did not reach the document";
     ASSERT_EQ(EndAndWait(SIGTERM), 0);

@@ -3,12 +3,8 @@
 #include "tests/support/PrivateXServer.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <poll.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -117,6 +113,16 @@ bool XServer::WaitForPixel(const std::string& window, int x, int y, long color) 
          std::this_thread::sleep_for(100ms))
         if (PixelOf(window, x, y) == color)
             return true;
+    return false;
+}
+
+bool XServer::WaitWhilePixel(const std::string& window, int x, int y, long color) const {
+    for (auto deadline = Clock::now() + 30s; Clock::now() < deadline;
+         std::this_thread::sleep_for(100ms)) {
+        const long now = PixelOf(window, x, y);
+        if (now != color && now != -1)
+            return true;
+    }
     return false;
 }
 

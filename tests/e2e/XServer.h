@@ -39,6 +39,8 @@ public:
     long PixelOf(const std::string& window, int x, int y) const;
     // Waits until the pixel has the colour; FALSE when it never had.
     bool WaitForPixel(const std::string& window, int x, int y, long color) const;
+    // Waits until the pixel has another colour; FALSE when it kept this one.
+    bool WaitWhilePixel(const std::string& window, int x, int y, long color) const;
     // The window's title now.
     std::string TitleOf(const std::string& window) const;
 

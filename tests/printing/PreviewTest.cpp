@@ -49,7 +49,6 @@ TEST_F(PreviewTest, opensOnTheCaretsPageAndOffersEveryPage) {
     ProcessEvents();
     CPreviewView* pPreview = CPreviewView::GetActive();
     ASSERT_NE(pPreview, nullptr);
-    EXPECT_EQ(pPreview->GetNumPages(), pPreview->GetPageCount());
     EXPECT_GE(pPreview->GetNumPages(), 4u);
     EXPECT_EQ(pPreview->GetCurrentPage(), 3u);
     pPreview->OnNextPage();
