@@ -161,6 +161,21 @@ sleep 1
 doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
     fail "after the server died: $(pictures)"
 kill -0 "$container" || fail "the container ended with its server"
+
+# Shown again, the embedding gets a new server; typing there and closing
+# the window at once (before the delayed update) still reaches the container.
+xdotool key Home Return
+wait_for window "Vellum - " || fail "the object did not open again"
+wait_for owner_pid && pids+=("$(owner_pid)")
+activate "Vellum - "
+xdotool key ctrl+End
+xdotool type --delay 20 " again"
+xdotool key ctrl+k
+sleep 1
+activate "doc.vcd - Vellum Container"
+xdotool key ctrl+s
+wait_for doc_pictures_are "$(printf 'embed Typed in the server again\nlink BETA')" ||
+    fail "after closing the object's window: $(pictures)"
 xdotool key ctrl+q
 wait_for test ! -e "/proc/$container" || fail "the container did not close"
 
@@ -175,6 +190,6 @@ activate "^Vellum Container$"
 xdotool key Return
 activate "doc.vcd - Vellum Container"
 xdotool key ctrl+s
-wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
+wait_for doc_pictures_are "$(printf 'embed Typed in the server again\nlink BETA')" ||
     fail "after the missing file: $(pictures)"
 echo passed
