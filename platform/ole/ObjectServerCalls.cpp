@@ -10,6 +10,7 @@
 #include "platform/ole/OleObjectFactory.h"
 #include "platform/ole/OleServerDoc.h"
 #include "platform/ole/OleServerItem.h"
+#include "platform/ole/inplace/InPlaceServer.h"
 #include "platform/system/Codepage1252.h"
 
 #include <QDBusObjectPath>
@@ -108,6 +109,8 @@ QDBusMessage CObjectServer::CallObject(COleServerItem* pItem, const QDBusMessage
     const QString strMember = message.member();
     const QVariantList args = message.arguments();
     COleServerDoc* pDoc = pItem->GetDocument();
+    if (message.interface() == kInPlaceObjectInterface)
+        return CInPlaceServer::Get().Call(pItem, message, Connection());
     if (strMember == "GetClassID") {
         const COleObjectFactory* pFactory = COleObjectFactory::FindForDocument(pDoc);
         return message.createReply(
@@ -169,7 +172,7 @@ QString CObjectServer::introspect(const QString& strPath) const {
     if (strPath.startsWith(kFactoryPathPrefix))
         strXml += InterfaceXml(kFactoryInterface);
     else if (FindItem(strPath) != nullptr)
-        strXml += InterfaceXml(kObjectInterface);
+        strXml += InterfaceXml(kObjectInterface) + CInPlaceServer::InterfaceXml();
     else if (strPath == kRootPath)
         strXml += "  <node name=\"Factory\"/>\n  <node name=\"Object\"/>\n";
     else if (strPath + "/" == kObjectPathPrefix)
