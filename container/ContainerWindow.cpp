@@ -1,10 +1,12 @@
 #include "ContainerWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -101,6 +103,19 @@ ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)) {
     pObject->addAction("&Show", QKeySequence("Ctrl+Return"), this, [this] { ShowSelected(0); });
     pObject->addAction("&Open", QKeySequence("Ctrl+Shift+O"), this, [this] { ShowSelected(-2); });
     resize(640, 480);
+    // Up and Down (Home, End) choose an object, Enter shows it.
+    auto addKey = [this](QKeySequence keys, auto handler) {
+        auto* pAction = new QAction(this);
+        pAction->setShortcut(keys);
+        connect(pAction, &QAction::triggered, this, handler);
+        addAction(pAction);
+    };
+    addKey(QKeySequence(Qt::Key_Up), [this] { Select(std::max(0, m_nSelected - 1)); });
+    addKey(QKeySequence(Qt::Key_Down),
+           [this] { Select(std::min(int(m_objects.size()) - 1, m_nSelected + 1)); });
+    addKey(QKeySequence(Qt::Key_Home), [this] { Select(m_objects.empty() ? -1 : 0); });
+    addKey(QKeySequence(Qt::Key_End), [this] { Select(int(m_objects.size()) - 1); });
+    addKey(QKeySequence(Qt::Key_Return), [this] { ShowSelected(0); });
     UpdateTitle();
 }
 
@@ -181,9 +196,11 @@ void ContainerWindow::Paste(bool bLink) {
 void ContainerWindow::ShowSelected(int nVerb) {
     if (m_nSelected < 0 || m_nSelected >= int(m_objects.size()))
         return;
+    // An object whose server has gone is given to a new one first.
+    EmbeddedObject* pObject = m_objects[m_nSelected].get();
     QString strError;
-    if (!m_objects[m_nSelected]->DoVerb(nVerb, strError))
-        Fail("The object cannot be shown: its server is not running.");
+    if (!pObject->Reconnect(strError) || !pObject->DoVerb(nVerb, strError))
+        Fail("The object cannot be shown: " + strError);
 }
 
 void ContainerWindow::DeleteSelected() {

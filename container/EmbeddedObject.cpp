@@ -139,6 +139,12 @@ bool EmbeddedObject::BindLink(const QString& strFile, const QString& strItem, QS
                  strError);
 }
 
+bool EmbeddedObject::Reconnect(QString& strError) {
+    if (IsConnected())
+        return true;
+    return IsLink() ? BindLink(m_strFile, m_strItem, strError) : Load(m_native, strError);
+}
+
 bool EmbeddedObject::Call(const char* pszMethod, const QVariantList& args,
                           QList<QVariant>* pResults, QString& strError) {
     if (m_strPath.isEmpty()) {

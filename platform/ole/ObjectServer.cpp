@@ -19,6 +19,9 @@
 
 namespace {
 
+// How long a container may take to save an object that the server asks it to save.
+constexpr int kSaveTimeoutMs = 3000;
+
 QString FactoryName(const COleObjectFactory* pFactory) {
     return QString(kBusNamePrefix) + HexFromCLSID(pFactory->GetClassID()).c_str();
 }
@@ -166,8 +169,21 @@ void CObjectServer::NotifyRenamed(COleServerItem* pItem, const CString& strPathN
 void CObjectServer::NotifyShowWindow(COleServerItem* pItem, bool bShown) {
     CallSites(pItem, "OnShowWindow", {bShown});
 }
+// The containers save while the document is still there to be read: each
+// site's call is waited for (a bounded time), and the container's call back
+// for the data is served meanwhile.
 void CObjectServer::RequestSave(COleServerItem* pItem) {
-    CallSites(pItem, "SaveObject");
+    auto found = m_holds.find(pItem);
+    if (found == m_holds.end())
+        return;
+    const std::vector<Hold> holds = found->second;
+    for (const Hold& hold : holds) {
+        if (hold.strSite.isEmpty() || hold.strSite == "/")
+            continue;
+        QDBusMessage call = QDBusMessage::createMethodCall(hold.strClient, hold.strSite,
+                                                           kClientSiteInterface, "SaveObject");
+        Connection().call(call, QDBus::BlockWithGui, kSaveTimeoutMs);
+    }
 }
 
 void CObjectServer::ScheduleSweep() {

@@ -37,6 +37,7 @@ BOOL COleServerItem::OnRenderFileData(LPFORMATETC, CFile*) {
     return FALSE;
 }
 
+// The registered verbs are 0 (Edit, the primary verb) and 1 (Open).
 void COleServerItem::OnDoVerb(LONG iVerb) {
     switch (iVerb) {
     case OLEIVERB_PRIMARY:

@@ -10,10 +10,15 @@ source_dir=$2
 work=$(mktemp -d)
 bus_pid=""
 server_pid=""
+# Every process goes, and is waited for (a bounded time) before its files.
 cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-    rm -rf "$work"
+    set +e
+    for pid in $server_pid $bus_pid; do
+        kill "$pid" 2>/dev/null
+        for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+    done
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
+    return 0
 }
 trap cleanup EXIT
 
