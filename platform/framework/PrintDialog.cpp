@@ -100,7 +100,8 @@ int CPrintDialog::DoModal() {
 int CPrintDialog::DoScripted() {
     const BOOL bSetup = (m_pd.Flags & PD_PRINTSETUP) != 0;
     const int nResult = CDialogScript::GetActive()->TakeDialogAnswer(
-        {bSetup ? "PrintSetup" : "Print", m_pd.devNames.strDevice, AfxGetAppName(), m_pd.Flags});
+        {bSetup ? "PrintSetup" : "Print", m_pd.devNames.strDevice, AfxGetAppName(),
+         static_cast<UINT>(m_pd.Flags)});
     if (nResult != IDOK)
         return IDCANCEL;
     if (!ScriptedChoices().empty()) {

@@ -10,8 +10,9 @@ class DocumentFileTest : public AppTest {
 protected:
     CDocument* OpenAndSave(const std::string& name) {
         CDocument* pDoc = m_app->OpenDocumentFile(DriveC(name).c_str());
-        if (pDoc)
+        if (pDoc) {
             EXPECT_TRUE(pDoc->OnSaveDocument(DriveC(name).c_str()));
+        }
         return pDoc;
     }
 };
