@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6widgets6 libqt6printsupport6 libqt6network6
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils x11-apps openbox fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
+    xvfb xauth x11-utils x11-apps openbox shared-mime-info fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
 )
 
 missing=()
