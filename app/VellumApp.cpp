@@ -7,6 +7,7 @@
 #include "docview/PadDoc.h"
 #include "docview/PadFrame.h"
 #include "docview/PadView.h"
+#include "oleserver/InPlaceFrame.h"
 #include "printing/PageSetupDlg.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
@@ -25,6 +26,7 @@ constexpr const char szHelpFile[] = "vellum.hlp";
 
 BEGIN_MESSAGE_MAP(CVellumApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_PAGESETUP, OnPageSetup)
     ON_COMMAND(ID_HELP_CONTENTS, OnHelpContents)
     ON_COMMAND(ID_FILE_SYSTEMFILES, OnSystemFiles)
     ON_COMMAND(ID_HELP_LICENSE, OnHelpLicense)
@@ -42,8 +44,7 @@ CVellumApp::~CVellumApp() = default;
 CMultiDocTemplate* CVellumApp::CreatePadTemplate(UINT nIDResource) {
     auto* pTemplate = new CMultiDocTemplate(nIDResource, RUNTIME_CLASS(CPadDoc),
                                             RUNTIME_CLASS(CPadFrame), RUNTIME_CLASS(CPadView));
-    // The in-place frame class joins here when in-place editing exists.
-    pTemplate->SetServerInfo(IDR_SRVR_EMBEDDED, IDR_SRVR_INPLACE);
+    pTemplate->SetServerInfo(IDR_SRVR_EMBEDDED, IDR_SRVR_INPLACE, RUNTIME_CLASS(CInPlaceFrame));
     AddDocTemplate(pTemplate);
     return pTemplate;
 }
@@ -174,6 +175,11 @@ int CVellumApp::OpenSystemFiles() {
 void CVellumApp::OnDosFiles() {
     OpenDocumentFile("C:\\CONFIG.SYS");
     OpenDocumentFile("C:\\AUTOEXEC.BAT");
+}
+
+// The dialog edits the settings in place, so its result has no use here.
+void CVellumApp::OnPageSetup() {
+    g_dlgPageSetup.DoModal();
 }
 
 // The program's global objects, in this order so that the page setup object

@@ -1,6 +1,8 @@
 #include "docview/PadDoc.h"
 
 #include "docview/PadView.h"
+#include "oleserver/EmbeddedItem.h"
+#include "oleserver/PadLinkItem.h"
 #include "resources/ResourceIds.h"
 
 #include "platform/framework/WinApp.h"
@@ -22,10 +24,6 @@ CPadView* CPadDoc::GetFirstPadView() const {
     return pos ? static_cast<CPadView*>(GetNextView(pos)) : nullptr;
 }
 
-// FIXME: the embedded item that draws the text for a container comes with
-// the embedding server; until then no container can ask for one.
-COleServerItem* CPadDoc::OnGetEmbeddedItem() { return nullptr; }
-
 void CPadDoc::Serialize(CArchive& ar) {
     GetFirstPadView()->SerializeRaw(ar);
 }
@@ -34,6 +32,20 @@ void CPadDoc::DeleteContents() {
     COleServerDoc::DeleteContents();
     if (CPadView* pView = GetFirstPadView())
         pView->GetEditCtrl().SetWindowText("");
+}
+
+// An item of that name that exists already serves again.
+COleServerItem* CPadDoc::OnGetLinkedItem(LPCSTR lpszItemName) {
+    if (COleServerItem* pItem = COleServerDoc::OnGetLinkedItem(lpszItemName))
+        return pItem;
+    return new CPadLinkItem(this, lpszItemName);
+}
+
+COleServerItem* CPadDoc::OnGetEmbeddedItem() { return new CEmbeddedItem(this); }
+
+void CPadDoc::SelectRange(UINT nStart, UINT nEnd) {
+    if (CPadView* pView = GetFirstPadView())
+        pView->GetEditCtrl().SetSel(nStart, nEnd, FALSE);
 }
 
 // Deletes the file after closing the document without the save prompt; a

@@ -13,8 +13,12 @@ public:
 
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
+    // Selects start up to (not including) end in the first view and
+    // scrolls the caret into view.
+    void SelectRange(UINT nStart, UINT nEnd);
 
 protected:
+    COleServerItem* OnGetLinkedItem(LPCSTR lpszItemName) override;
     COleServerItem* OnGetEmbeddedItem() override;
 
     CPadView* GetFirstPadView() const;

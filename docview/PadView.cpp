@@ -1,6 +1,8 @@
 #include "docview/PadView.h"
 
+#include "docview/PadDoc.h"
 #include "docview/SetTabStops.h"
+#include "oleserver/PadLinkItem.h"
 #include "resources/ResourceIds.h"
 
 #include "platform/framework/AfxRes.h"
@@ -33,6 +35,8 @@ ON_CONTROL(EN_CHANGE, AFX_IDW_PANE_FIRST, OnEditChange)
 ON_WM_TIMER()
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
 ON_COMMAND(ID_FILE_QUICKPRINT, OnQuickPrint)
+ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+ON_COMMAND(ID_EDIT_CUT, OnEditCut)
 END_MESSAGE_MAP()
 
 CPadView::CPadView() {
@@ -143,4 +147,28 @@ void CPadView::OnViewTabStops() {
     SetTabStops(dlg.m_nTabWidth * 4);
     m_nDefaultTabStops = static_cast<UINT>(m_nTabStops);
     EndWaitCursor();
+}
+
+// The whole text goes to the clipboard as the document's embedded item, a
+// part of it as a link item made for the moment; both with a link.
+void CPadView::OnEditCopy() {
+    BeginWaitCursor();
+    int nStartChar, nEndChar;
+    GetEditCtrl().GetSel(nStartChar, nEndChar);
+    auto* pDoc = static_cast<CPadDoc*>(GetDocument());
+    if (nStartChar == 0 && static_cast<UINT>(nEndChar) == GetBufferLength()) {
+        pDoc->GetEmbeddedItem()->CopyToClipboard(TRUE);
+    } else {
+        auto* pItem = new CPadLinkItem(pDoc, static_cast<UINT>(nStartChar),
+                                       static_cast<UINT>(nEndChar));
+        pItem->CopyToClipboard(TRUE);
+        delete pItem;
+    }
+    EndWaitCursor();
+}
+
+// The edit control's cut then replaces what Copy put there with the plain text.
+void CPadView::OnEditCut() {
+    OnEditCopy();
+    CEditView::OnEditCut();
 }

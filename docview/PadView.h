@@ -56,6 +56,8 @@ protected:
     void OnEditChange();
     void OnTimer(UINT nIDEvent);
     void OnViewTabStops();
+    void OnEditCopy();
+    void OnEditCut();
     void OnQuickPrint();
 
     DECLARE_MESSAGE_MAP()

@@ -1,4 +1,7 @@
-// Accelerator table 1, used by the main window and every document window.
+// Accelerator table 1, used by the main window and every document window,
+// and table 5, active while a document is edited in place. Table 5 has no
+// F1 and no F5: a container keeps those keys for itself; the Help Contents
+// and Date/Time Stamp items still work from the menu.
 
 #include "resources/Resources.h"
 
@@ -22,6 +25,7 @@ constexpr std::array accelMain = {
     AccelResource{CTRL, 'W', ID_FILE_SYSTEMFILES},
     AccelResource{CTRL, 'E', ID_FILE_DOSFILES},
     AccelResource{CTRL, 'P', ID_FILE_PRINT},
+    AccelResource{CTRL, 'Q', ID_FILE_QUICKPRINT},
     AccelResource{CTRL, 'Z', ID_EDIT_UNDO},
     AccelResource{ALT, VK_BACK, ID_EDIT_UNDO},
     AccelResource{CTRL, 'X', ID_EDIT_CUT},
@@ -37,10 +41,21 @@ constexpr std::array accelMain = {
     AccelResource{SHIFT, VK_F6, ID_PREV_PANE},
 };
 
+constexpr std::array accelInPlace = {
+    AccelResource{CTRL, 'C', ID_EDIT_COPY},         AccelResource{CTRL, 'V', ID_EDIT_PASTE},
+    AccelResource{ALT, VK_BACK, ID_EDIT_UNDO},      AccelResource{SHIFT, VK_DELETE, ID_EDIT_CUT},
+    AccelResource{FVIRTKEY, VK_F3, ID_EDIT_REPEAT}, AccelResource{CTRL, VK_INSERT, ID_EDIT_COPY},
+    AccelResource{SHIFT, VK_INSERT, ID_EDIT_PASTE}, AccelResource{CTRL, 'X', ID_EDIT_CUT},
+    AccelResource{CTRL, 'Z', ID_EDIT_UNDO},
+};
+
 constexpr std::array accelerators = {
     AcceleratorTableResource{IDR_MAINFRAME, accelMain},
+    AcceleratorTableResource{IDR_SRVR_INPLACE, accelInPlace},
 };
 
 } // namespace
 
-std::span<const AcceleratorTableResource> VellumAccelerators() { return accelerators; }
+std::span<const AcceleratorTableResource> VellumAccelerators() {
+    return accelerators;
+}

@@ -1,6 +1,8 @@
-// Menu 1 (no document window open) and menus 2 to 4 (a document window of
+// Menu 1 (no document window open), menus 2 to 4 (a document window of
 // the Text File, Initialization File or Batch File type is active; the three
-// are identical).
+// are identical), menu 5 (the editor's part of a container's menu bar while
+// a document is active in place) and menu 6 (an embedded document in its
+// own window).
 
 #include "resources/Resources.h"
 
@@ -102,11 +104,101 @@ constexpr std::array menuDocument = {
     MenuItemResource{E, ID_APP_ABOUT, "&About Vellum..."},
 };
 
+// Menu 6: an embedded document edited in its own window. The File popup's
+// shortcut texts follow a right-alignment mark (character 8).
+constexpr std::array menuEmbedding = {
+    MenuItemResource{P, 0, "&File"},
+    MenuItemResource{MF_STRING, ID_FILE_NEW, "&New\bCtrl+N"},
+    MenuItemResource{MF_STRING, ID_FILE_OPEN, "&Open...\bCtrl+O"},
+    MenuItemResource{MF_STRING, ID_FILE_CLOSE, "&Close\bCtrl+K"},
+    MenuItemResource{MF_STRING, ID_FILE_UPDATE, "&Update <container>"},
+    MenuItemResource{MF_STRING, ID_FILE_SAVE_COPY_AS, "Save Copy &As..."},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_FILE_PRINT, "&Print...\bCtrl+P"},
+    MenuItemResource{MF_STRING, ID_FILE_QUICKPRINT, "&Quick Print\bCtrl+Q"},
+    MenuItemResource{MF_STRING, ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
+    MenuItemResource{MF_STRING, ID_FILE_PAGESETUP, "Page Se&tup..."},
+    MenuItemResource{MF_STRING, ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{E, ID_APP_EXIT, "E&xit && return to <container>\bAlt+F4"},
+    MenuItemResource{P, 0, "&Edit"},
+    MenuItemResource{MF_STRING, ID_EDIT_UNDO, "&Undo\tCtrl+Z"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_EDIT_CUT, "Cu&t\tCtrl+X"},
+    MenuItemResource{MF_STRING, ID_EDIT_COPY, "&Copy\tCtrl+C"},
+    MenuItemResource{MF_STRING, ID_EDIT_PASTE, "&Paste\tCtrl+V"},
+    MenuItemResource{MF_STRING, ID_EDIT_CLEAR, "&Delete\tDel"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_EDIT_FIND, "&Find..."},
+    MenuItemResource{MF_STRING, ID_EDIT_REPEAT, "Find &Next\tF3"},
+    MenuItemResource{MF_STRING, ID_EDIT_REPLACE, "&Replace..."},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_EDIT_DATETIME, "Date/&Time Stamp\tF5"},
+    MenuItemResource{MF_STRING, ID_EDIT_SELECT_ALL, "Select &All"},
+    MenuItemResource{E, ID_EDIT_WORDWRAP, "&Word Wrap"},
+    MenuItemResource{P, 0, "&View"},
+    MenuItemResource{MF_STRING, ID_VIEW_TOOLBAR, "&Toolbar"},
+    MenuItemResource{MF_STRING, ID_VIEW_STATUS_BAR, "&Status Bar"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_VIEW_TABSTOPS, "Set Ta&b Stops..."},
+    MenuItemResource{MF_STRING, ID_VIEW_SETFONT, "Set &Font..."},
+    MenuItemResource{MF_STRING, ID_VIEW_PRINTERFONT, "Set &Printer Font..."},
+    MenuItemResource{E, ID_VIEW_MIRRORFONT, "&Mirror Display Font"},
+    MenuItemResource{P, 0, "&Window"},
+    MenuItemResource{MF_STRING, ID_WINDOW_CASCADE, "&Cascade"},
+    MenuItemResource{MF_STRING, ID_WINDOW_TILE_HORZ, "&Tile Horizontally"},
+    MenuItemResource{MF_STRING, ID_WINDOW_TILE_VERT, "Tile &Vertically"},
+    MenuItemResource{E, ID_WINDOW_ARRANGE, "&Arrange Icons"},
+    MenuItemResource{P | E, 0, "&Help"},
+    MenuItemResource{MF_STRING, ID_HELP_CONTENTS, "&Contents\tF1"},
+    MenuItemResource{MF_STRING, ID_HELP_LICENSE, "&License Agreement"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{E, ID_APP_ABOUT, "&About Vellum..."},
+};
+
+// The two top-level separators mark where the container's own groups go:
+// its File group before Edit, its Object and Window groups before Help.
+constexpr std::array menuInPlace = {
+    MenuItemResource{P, 0, "&Edit"},
+    MenuItemResource{MF_STRING, ID_EDIT_UNDO, "&Undo\tCtrl+Z"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_EDIT_CUT, "Cu&t\tCtrl+X"},
+    MenuItemResource{MF_STRING, ID_EDIT_COPY, "&Copy\tCtrl+C"},
+    MenuItemResource{MF_STRING, ID_EDIT_PASTE, "&Paste\tCtrl+V"},
+    MenuItemResource{MF_STRING, ID_EDIT_CLEAR, "&Delete\tDel"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_EDIT_FIND, "&Find..."},
+    MenuItemResource{MF_STRING, ID_EDIT_REPEAT, "Find &Next\tF3"},
+    MenuItemResource{MF_STRING, ID_EDIT_REPLACE, "&Replace..."},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_STRING, ID_EDIT_DATETIME, "Date/&Time Stamp\tF5"},
+    MenuItemResource{MF_STRING, ID_EDIT_SELECT_ALL, "Select &All"},
+    MenuItemResource{E, ID_EDIT_WORDWRAP, "&Word Wrap"},
+    MenuItemResource{P, 0, "&View"},
+    MenuItemResource{MF_STRING, ID_VIEW_TABSTOPS, "Set Ta&b Stops..."},
+    MenuItemResource{MF_STRING, ID_VIEW_SETFONT, "Set &Font..."},
+    MenuItemResource{MF_STRING, ID_VIEW_PRINTERFONT, "Set &Printer Font..."},
+    MenuItemResource{MF_STRING, ID_VIEW_MIRRORFONT, "&Mirror Display Font"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{E, ID_VIEW_UPDATENOW, "&Update Now..."},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{P | E, 0, "&Help"},
+    MenuItemResource{MF_STRING, ID_HELP_CONTENTS, "&Contents\tF1"},
+    MenuItemResource{MF_STRING, ID_HELP_LICENSE, "&License Agreement"},
+    MenuItemResource{MF_SEPARATOR, 0, nullptr},
+    MenuItemResource{E, ID_APP_ABOUT, "&About Vellum..."},
+};
+
 constexpr std::array menus = {
     MenuResource{IDR_MAINFRAME, menuMain},
     MenuResource{IDR_TEXTTYPE, menuDocument},
     MenuResource{IDR_INITYPE, menuDocument},
     MenuResource{IDR_BATCHTYPE, menuDocument},
+    MenuResource{IDR_SRVR_INPLACE, menuInPlace},
+    MenuResource{IDR_SRVR_EMBEDDED, menuEmbedding},
 };
 
 } // namespace

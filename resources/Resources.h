@@ -17,6 +17,8 @@ struct ToolBarLayout {
 };
 // The layouts by toolbar size: 0 Small, 1 Regular, 2 Extended.
 std::span<const ToolBarLayout> VellumToolBars();
+// The toolbar in a container's frame while a document is active in place.
+const ToolBarLayout& VellumInPlaceToolBar();
 std::span<const DialogResource> VellumDialogs();
 
 // Registers all of the above with the framework, and the bitmaps and

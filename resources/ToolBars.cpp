@@ -1,4 +1,5 @@
-// The main window's toolbar in its three sizes. Save comes before Close in
+// The main window's toolbar in its three sizes, and the toolbar a document
+// active in place shows in its container's frame. Save comes before Close in
 // every layout, unlike the File menu.
 
 #include "resources/Resources.h"
@@ -87,8 +88,17 @@ constexpr std::array layouts = {
     ToolBarLayout{IDB_TOOLBAR_EXTENDED, extendedButtons},
 };
 
+constexpr std::array<UINT, 5> inPlaceButtons = {
+    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEP, ID_APP_ABOUT,
+};
+
 } // namespace
 
 std::span<const ToolBarLayout> VellumToolBars() {
     return layouts;
+}
+
+const ToolBarLayout& VellumInPlaceToolBar() {
+    static constexpr ToolBarLayout layout{IDR_SRVR_INPLACE, inPlaceButtons};
+    return layout;
 }

@@ -15,6 +15,8 @@ constexpr UINT ID_FILE_PAGE_SETUP = 0xE105;
 constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
 constexpr UINT ID_FILE_PRINT = 0xE107;
 constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE108;
+constexpr UINT ID_FILE_UPDATE = 0xE109;       // 57609, an embedded document back into its container
+constexpr UINT ID_FILE_SAVE_COPY_AS = 0xE10A; // 57610
 constexpr UINT ID_FILE_MRU_FILE1 = 0xE110; // 57616, the "Recent File" placeholder
 constexpr UINT ID_FILE_MRU_FILE2 = 0xE111;
 constexpr UINT ID_FILE_MRU_FILE3 = 0xE112;
@@ -61,6 +63,7 @@ constexpr UINT ID_INDICATOR_SCRL = 0xE703;
 // Child-window ids.
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
+constexpr UINT AFX_IDW_RESIZE_BAR = 0xE803; // around an object active in place
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900; // the view in its frame
 // The Window menu lists the open document windows from this id on.
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
@@ -105,6 +108,13 @@ constexpr UINT AFX_IDP_FAILED_DISK_FULL = 0xF108;
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF109;
 // "An unexpected error occurred while writing %1."
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF10A;
+// "The text of %1 was kept when the program last ended without saving it.\n
+// Restore it? ..."
+constexpr UINT AFX_IDP_ASK_TO_RECOVER = 0xF10B;
+// "%1\nThis name now leads to another file than the one that was opened.\nSave over that file?"
+constexpr UINT AFX_IDP_ASK_TO_SAVE_OTHER_FILE = 0xF10C;
+// "%1\nThe last save of this file did not finish.\nPut back its contents from before that save?"
+constexpr UINT AFX_IDP_ASK_TO_PUT_BACK = 0xF10D;
 
 // Strings of the data exchange of dialogs.
 // "Please enter an integer."

@@ -7,6 +7,7 @@
 #include "platform/framework/DialogWidget.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/ResourceTypes.h"
+#include "platform/framework/SessionEnd.h"
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WndBridge.h"
 #include "platform/system/MulDiv.h"
@@ -80,7 +81,10 @@ BOOL CDialog::CreateFromTemplate(CWnd* pOwner) {
     return TRUE;
 }
 
+// At the end of the session a dialog is not shown: it ends as cancelled.
 int CDialog::DoModal() {
+    if (CSessionEnd::IsEnding())
+        return IDCANCEL;
     CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     m_bEnded = FALSE;
     m_nModalResult = -1;

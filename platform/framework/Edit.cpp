@@ -183,6 +183,13 @@ int CEdit::GetTextLength() const {
     return m_pControl->GetTextLength();
 }
 
+TextKind CEdit::GetTextKind() const {
+    return m_pControl->GetTextKind();
+}
+void CEdit::SetTextKind(TextKind kind) {
+    m_pControl->SetTextKind(kind);
+}
+
 void CEdit::SetWindowText(LPCSTR lpszString) {
     SetWindowText(CString(lpszString ? lpszString : ""));
 }

@@ -7,6 +7,7 @@
 // another window object: an edit view is itself the control's window, and
 // its GetEditCtrl() is a CEdit over that same window.
 
+#include "platform/edit/TextKind.h"
 #include "platform/framework/Wnd.h"
 
 #include <memory>
@@ -75,6 +76,12 @@ public:
     void SetWindowText(const CString& strText);
     void GetWindowText(CString& rString) const;
     int GetWindowTextLength() const;
+
+    // How the text reads (line breaks, UTF-8 or the ANSI code page), as
+    // SetText and SetWindowText decide it from the bytes; SetTextKind keeps
+    // the kind of a text moved here from another control.
+    TextKind GetTextKind() const;
+    void SetTextKind(TextKind kind);
 
     // The bytes of the text, valid and unchanged until UnlockBuffer, NUL after them.
     LPCSTR LockBuffer();

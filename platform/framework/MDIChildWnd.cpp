@@ -75,6 +75,9 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& 
                          RECT rc;
                          GetClientRect(&rc);
                          SendMessage(WM_SIZE, GetSizeType(), MAKELONG(rc.right, rc.bottom));
+                         // The main window's caption names a maximized document in brackets.
+                         if (CMDIFrameWnd* pFrame = GetMDIFrame())
+                             pFrame->OnUpdateFrameTitle(TRUE);
                      });
     return m_pSubWindow;
 }

@@ -34,8 +34,10 @@ private:
 };
 } // namespace
 
+// A right-alignment mark (character 8) sets the shortcut text apart as a
+// tab does.
 QString AfxMenuText(LPCSTR lpszText) {
-    return CWndBridge::ToQt(lpszText);
+    return CWndBridge::ToQt(lpszText).replace(QChar(8), QChar('\t'));
 }
 
 CMenuBar::CMenuBar(CFrameWnd* pFrame, QMenuBar* pMenuBar)
@@ -43,12 +45,22 @@ CMenuBar::CMenuBar(CFrameWnd* pFrame, QMenuBar* pMenuBar)
 
 CMenuBar::~CMenuBar() = default;
 
+// The bar's popups are its children, which clearing the bar leaves: they go
+// with the menu they belong to, once the loop turns (a popup's own command
+// may be what loads the new menu).
 void CMenuBar::Load(const MenuResource& menu) {
+    for (QMenu* pPopup : m_pMenuBar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        pPopup->deleteLater();
     m_pMenuBar->clear();
     m_nIDResource = menu.nID;
     const MenuItemResource* pItem = menu.items.data();
     const MenuItemResource* pEnd = pItem + menu.items.size();
     while (pItem < pEnd) {
+        // A top-level separator only marks a group of a shared menu bar.
+        if (pItem->nFlags & MF_SEPARATOR) {
+            ++pItem;
+            continue;
+        }
         QMenu* pPopup = m_pMenuBar->addMenu(AfxMenuText(pItem->pszText));
         ConnectPopup(pPopup);
         bool bLast = pItem->nFlags & MF_END;
@@ -109,12 +121,17 @@ QAction* CMenuBar::FindAction(UINT nID) const {
     return nullptr;
 }
 
+// Only the menu resource's own items are updated. The list items that an
+// update deletes and rebuilds (the recent files, the window list) are never
+// in the walk, so no item is read after its update handler freed it.
 void CMenuBar::UpdatePopup(QMenu* pPopup) {
+    std::vector<QAction*> resourceItems;
+    for (QAction* pAction : pPopup->actions())
+        if (CommandOf(pAction) != 0 && !pAction->property(kListItem).toBool())
+            resourceItems.push_back(pAction);
     bool bWindowMenu = false;
-    for (QAction* pAction : pPopup->actions()) {
+    for (QAction* pAction : resourceItems) {
         UINT nID = CommandOf(pAction);
-        if (nID == 0 || pAction->property(kListItem).toBool())
-            continue;
         bWindowMenu |= nID >= ID_WINDOW_ARRANGE && nID <= ID_WINDOW_TILE_VERT;
         CMenuCmdUI state(pAction);
         state.DoUpdate(m_pFrame, TRUE);

@@ -1,5 +1,7 @@
 #include "platform/framework/MultiDocTemplate.h"
 
+#include "platform/ole/OleInit.h"
+
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/MDIChildWnd.h"
@@ -79,8 +81,15 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVi
         delete pDocument;
         return nullptr;
     }
+    // A document made for a container shows the open-editing menu when it
+    // is opened in its window; one the user opens is the user's, and the
+    // program is from then on under the user's control.
+    const BOOL bForContainer = lpszPathName == nullptr && !bMakeVisible;
     if (auto* pChild = dynamic_cast<CMDIChildWnd*>(pFrame))
-        pChild->m_nIDMenuShared = m_nIDMenuShared;
+        pChild->m_nIDMenuShared =
+            bForContainer && m_nIDEmbeddingResource != 0 ? m_nIDEmbeddingResource : m_nIDMenuShared;
+    if (bMakeVisible)
+        AfxOleSetUserCtrl(TRUE);
     if (lpszPathName == nullptr) {
         SetDefaultTitle(pDocument);
         if (!bMakeVisible)

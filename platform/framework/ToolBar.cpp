@@ -216,7 +216,7 @@ void CToolBar::ShowPrompt(int nIndex) {
     if (nIndex == m_iButtonHover)
         return;
     m_iButtonHover = nIndex;
-    if (CFrameWnd* pFrame = GetParentFrame())
+    if (CFrameWnd* pFrame = GetCommandTarget())
         pFrame->SetMessageText(nIndex >= 0 ? GetItemID(nIndex) : AFX_IDS_IDLEMESSAGE);
 }
 
@@ -250,7 +250,7 @@ void CToolBar::OnButtonUp(const QPoint& point) {
     if (HitTest(point) != nCapture)
         return;
     UINT nID = m_buttons[nCapture].nID;
-    if (CFrameWnd* pFrame = GetParentFrame())
+    if (CFrameWnd* pFrame = GetCommandTarget())
         pFrame->SendMessage(WM_COMMAND, nID, 0);
 }
 

@@ -72,6 +72,10 @@ public:
     int GetWindowTextLength() const;
     CWnd* GetParent() const;
     CFrameWnd* GetParentFrame() const;
+    // The window that gets the window's notices and commands: the owner when
+    // one was set (a bar placed in another program's window), else the parent.
+    void SetOwner(CWnd* pOwnerWnd);
+    CWnd* GetOwner() const;
     CWnd* GetDescendantWindow(UINT nID) const;
     void BringWindowToTop();
     void SetFocus();
@@ -112,6 +116,8 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the message to every window below this one, parents before children.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -154,6 +160,7 @@ protected:
     UINT m_nID = 0;
     DWORD m_dwStyle = 0;
     CFont* m_pFont = nullptr;
+    HWND m_hWndOwner = nullptr;
 
 private:
     friend class CWndBridge;

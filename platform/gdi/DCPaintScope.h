@@ -11,7 +11,11 @@
 class CDC::PaintScope {
 public:
     PaintScope(CGdiDevice* pDevice, const Attributes& attr) : m_pDevice(pDevice) {
-        m_pPainter = pDevice != nullptr ? pDevice->AcquirePainter() : nullptr;
+        // An empty clip lets nothing through: the call draws nothing at all,
+        // which devices that cannot clip (the SVG picture) rely on.
+        const bool bNothing = attr.bClip && (attr.nClipRight <= attr.nClipLeft ||
+                                             attr.nClipBottom <= attr.nClipTop);
+        m_pPainter = pDevice != nullptr && !bNothing ? pDevice->AcquirePainter() : nullptr;
         if (m_pPainter == nullptr)
             return;
         m_pPainter->save();

@@ -23,6 +23,13 @@ using HICON = HICON__*;
 
 using LPINT = int*;
 
+// A size with 32-bit members: extents in HIMETRIC outgrow 16 bits.
+struct SIZEL {
+    LONG cx = 0;
+    LONG cy = 0;
+    friend bool operator==(const SIZEL&, const SIZEL&) = default;
+};
+
 // Stock objects.
 enum : int {
     WHITE_BRUSH = 0,

@@ -1,5 +1,9 @@
 #include "platform/ole/OleObjectFactory.h"
 
+#include "platform/ole/ClassIdText.h"
+#include "platform/ole/ObjectProtocol.h"
+#include "platform/ole/ObjectServer.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -18,15 +22,60 @@ COleObjectFactory::~COleObjectFactory() {
     std::erase(Factories(), this);
 }
 
-// Containers reach the factories through the server channel, which comes
-// later; until then registering marks each factory as available.
+// A factory whose name another program holds stays unregistered; the
+// others still serve.
 BOOL COleObjectFactory::RegisterAll() {
-    for (COleObjectFactory* pFactory : Factories())
-        pFactory->m_bRegistered = TRUE;
-    return TRUE;
+    BOOL bAll = TRUE;
+    for (COleObjectFactory* pFactory : Factories()) {
+        if (pFactory->m_bRegistered)
+            continue;
+        pFactory->m_bRegistered = CObjectServer::Get().RegisterFactory(pFactory);
+        bAll = bAll && pFactory->m_bRegistered;
+    }
+    return bAll;
 }
 
 void COleObjectFactory::RevokeAll() {
     for (COleObjectFactory* pFactory : Factories())
-        pFactory->m_bRegistered = FALSE;
+        if (pFactory->m_bRegistered) {
+            CObjectServer::Get().RevokeFactory(pFactory);
+            pFactory->m_bRegistered = FALSE;
+        }
+}
+
+const std::vector<COleObjectFactory*>& COleObjectFactory::GetFactories() {
+    return Factories();
+}
+
+COleObjectFactory* COleObjectFactory::FindByHex(const CString& strHex) {
+    for (COleObjectFactory* pFactory : Factories())
+        if (HexFromCLSID(pFactory->m_clsid) == strHex)
+            return pFactory;
+    return nullptr;
+}
+
+COleObjectFactory* COleObjectFactory::FindForDocument(const COleServerDoc* pDoc) {
+    for (COleObjectFactory* pFactory : Factories())
+        if (pFactory->IsFactoryOf(pDoc))
+            return pFactory;
+    return nullptr;
+}
+
+COleServerItem* COleObjectFactory::OnCreateObject(CString& strError) {
+    strError = kErrorFailed;
+    return nullptr;
+}
+
+COleServerItem* COleObjectFactory::OnLoadObject(const std::string&, CString& strError) {
+    strError = kErrorFailed;
+    return nullptr;
+}
+
+COleServerItem* COleObjectFactory::OnBindLink(LPCSTR, LPCSTR, CString& strError) {
+    strError = kErrorFailed;
+    return nullptr;
+}
+
+BOOL COleObjectFactory::IsFactoryOf(const COleServerDoc*) const {
+    return FALSE;
 }

@@ -1,10 +1,21 @@
 #include "platform/ole/OleServerDoc.h"
 
+#include "platform/framework/AfxRes.h"
+#include "platform/framework/FrameWnd.h"
+#include "platform/framework/View.h"
+#include "platform/framework/WinApp.h"
+#include "platform/ole/HiddenFrame.h"
+#include "platform/ole/ObjectServer.h"
 #include "platform/ole/OleServerItem.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(COleServerDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(COleServerDoc, CDocument)
+ON_COMMAND(ID_FILE_UPDATE, OnFileUpdate)
+ON_COMMAND(ID_FILE_SAVE_COPY_AS, OnFileSaveCopyAs)
+END_MESSAGE_MAP()
 
 namespace {
 POSITION MakePosition(size_t nIndex) {
@@ -65,7 +76,17 @@ COleServerItem* COleServerDoc::GetEmbeddedItem() {
     return m_pEmbeddedItem;
 }
 
-COleServerItem* COleServerDoc::OnGetLinkedItem(LPCSTR) {
+COleServerItem* COleServerDoc::GetLinkedItem(LPCSTR lpszItemName) {
+    if (lpszItemName == nullptr || *lpszItemName == '\0')
+        return GetEmbeddedItem();
+    return OnGetLinkedItem(lpszItemName);
+}
+
+// Names are compared exactly, case and all; the embedded item has none.
+COleServerItem* COleServerDoc::OnGetLinkedItem(LPCSTR lpszItemName) {
+    for (COleServerItem* pItem : m_itemList)
+        if (pItem != m_pEmbeddedItem && pItem->GetItemName() == lpszItemName)
+            return pItem;
     return nullptr;
 }
 
@@ -75,4 +96,79 @@ void COleServerDoc::DeleteContents() {
     for (COleServerItem* pItem : std::vector<COleServerItem*>(m_itemList))
         if (pItem->m_bAutoDelete && pItem != m_pEmbeddedItem)
             delete pItem;
+}
+
+void COleServerDoc::KeepOutOfSight() {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    AfxKeepFrameHidden(pView ? pView->GetParentFrame() : nullptr, true);
+}
+
+BOOL COleServerDoc::IsVisibleToUser() const {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    CFrameWnd* pFrame = pView ? pView->GetParentFrame() : nullptr;
+    return pFrame != nullptr && pFrame->IsWindowVisible();
+}
+
+void COleServerDoc::ShowDocument(BOOL bShow) {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    CFrameWnd* pFrame = pView ? pView->GetParentFrame() : nullptr;
+    if (pFrame == nullptr)
+        return;
+    AfxKeepFrameHidden(pFrame, !bShow);
+    if (bShow) {
+        if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd && !pMainWnd->IsWindowVisible())
+            pMainWnd->ShowWindow(SW_SHOW);
+        pFrame->ActivateFrame();
+        if (CWnd* pMainWnd = AfxGetMainWnd())
+            pMainWnd->BringWindowToTop();
+    } else {
+        pFrame->ShowWindow(SW_HIDE);
+    }
+    for (COleServerItem* pItem : m_itemList)
+        CObjectServer::Get().NotifyShowWindow(pItem, bShow);
+}
+
+void COleServerDoc::OnCloseDocument() {
+    for (COleServerItem* pItem : std::vector<COleServerItem*>(m_itemList))
+        CObjectServer::Get().NotifyClosed(pItem);
+    CObjectServer::Get().ScheduleSweep();
+    CDocument::OnCloseDocument();
+}
+
+BOOL COleServerDoc::OnSaveDocument(LPCSTR lpszPathName) {
+    if (!CDocument::OnSaveDocument(lpszPathName))
+        return FALSE;
+    for (COleServerItem* pItem : m_itemList)
+        CObjectServer::Get().NotifySaved(pItem);
+    return TRUE;
+}
+
+void COleServerDoc::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
+    const CString strOld = m_strPathName;
+    CDocument::SetPathName(lpszPathName, bAddToMRU);
+    if (!strOld.IsEmpty() && strOld != m_strPathName)
+        for (COleServerItem* pItem : m_itemList)
+            CObjectServer::Get().NotifyRenamed(pItem, m_strPathName);
+}
+
+BOOL COleServerDoc::SaveModified() {
+    if (!IsEmbedded() || !IsModified())
+        return CDocument::SaveModified();
+    OnFileUpdate();
+    return TRUE;
+}
+
+void COleServerDoc::OnFileUpdate() {
+    if (m_pEmbeddedItem != nullptr) {
+        CObjectServer::Get().RequestSave(m_pEmbeddedItem);
+        CObjectServer::Get().NotifySaved(m_pEmbeddedItem);
+    }
+    SetModifiedFlag(FALSE);
+}
+
+void COleServerDoc::OnFileSaveCopyAs() {
+    DoSave(nullptr, FALSE);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The identifiers and enumerations of the embedding layer.
 
+#include "platform/gdi/WinGdi.h"
 #include "platform/system/WinTypes.h"
 
 // A class identifier: 16 bytes.
@@ -29,3 +30,31 @@ enum OLE_APPTYPE {
     OAT_CONTAINER = 2,
     OAT_DISPATCH_OBJECT = 3
 };
+
+// Clipboard formats; CF_TEXT is text in the ANSI code page ending in a zero byte.
+using CLIPFORMAT = WORD;
+constexpr CLIPFORMAT CF_TEXT = 1;
+
+// The storage media a format can be rendered on.
+enum TYMED : DWORD {
+    TYMED_NULL = 0,
+    TYMED_HGLOBAL = 1,
+    TYMED_FILE = 2,
+    TYMED_ISTREAM = 4,
+    TYMED_ISTORAGE = 8
+};
+
+// A format with its aspect and media.
+struct FORMATETC {
+    CLIPFORMAT cfFormat = 0;
+    DVASPECT dwAspect = DVASPECT_CONTENT;
+    LONG lindex = -1;
+    DWORD tymed = TYMED_HGLOBAL;
+};
+using LPFORMATETC = FORMATETC*;
+
+// The verbs every object knows; the class's own verbs count from 0.
+constexpr LONG OLEIVERB_PRIMARY = 0;
+constexpr LONG OLEIVERB_SHOW = -1;
+constexpr LONG OLEIVERB_OPEN = -2;
+constexpr LONG OLEIVERB_HIDE = -3;

@@ -153,6 +153,19 @@ TEST_F(MdiFrameTest, documentWindowReportsItsSizeTypes) {
     EXPECT_EQ(g_sizeTypes.back(), SIZE_RESTORED);
 }
 
+// The caption follows the document window as it is maximized and restored.
+TEST_F(MdiFrameTest, captionBracketsTheDocumentOnlyWhileItsWindowIsMaximized) {
+    CDocument* pDoc = m_pApp->m_pBatchTemplate->OpenDocumentFile(nullptr);
+    CFrameWnd* pFrame = FrameOf(pDoc);
+    CString strCaption;
+    pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    m_pMainFrame->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString("Vellum - [") + pDoc->GetTitle() + "]");
+    pFrame->ShowWindow(SW_RESTORE);
+    m_pMainFrame->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString("Vellum - ") + pDoc->GetTitle());
+}
+
 TEST_F(MdiFrameTest, activeDocumentTypeMenuReplacesTheMainMenu) {
     CMenuBar* pBar = m_pMainFrame->GetMenuBar();
     EXPECT_EQ(pBar->GetResourceID(), 1u);

@@ -43,8 +43,11 @@ void OnWatchdog(int) {
     for (int fd = 0; fd <= 2; ++fd)
         ::dup2(fdNull, fd);
     ::close_range(4, ~0U, 0);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-nolisten", "unix", "-screen",
-             "0", screen.c_str(), static_cast<char*>(nullptr));
+    // Without -noreset the server starts over when its last client leaves,
+    // writes its display number again to the closed descriptor and dies of
+    // it: the next program of the test would find no server.
+    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-nolisten",
+             "unix", "-screen", "0", screen.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
 }
 

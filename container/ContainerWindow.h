@@ -1,0 +1,44 @@
+#pragma once
+// The container's window: its document's objects shown one below the other
+// as their pictures, with the commands to insert, paste, link, show, open,
+// delete, save and reload.
+
+#include "EmbeddedObject.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class ObjectPage;
+
+class ContainerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ContainerWindow();
+    ~ContainerWindow() override;
+
+    bool OpenDocument(const QString& strPath);
+
+    const std::vector<std::unique_ptr<EmbeddedObject>>& Objects() const { return m_objects; }
+    int Selected() const { return m_nSelected; }
+    void Select(int nIndex);
+    void ShowSelected(int nVerb);
+
+private:
+    void InsertObject();
+    void Paste(bool bLink);
+    void DeleteSelected();
+    void Save();
+    void SaveAs();
+    void Open();
+    bool WriteDocument(const QString& strPath);
+    void Add(std::unique_ptr<EmbeddedObject> pObject);
+    void Fail(const QString& strMessage);
+    void UpdateTitle();
+
+    std::vector<std::unique_ptr<EmbeddedObject>> m_objects;
+    ObjectPage* m_pPage;
+    QString m_strPath;
+    int m_nSelected = -1;
+};

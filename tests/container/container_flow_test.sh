@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The container as a user drives it, on a private X server with a window
+# manager and a private session bus: Insert Object starts the editor for
+# embedding, text typed in the editor's window reaches the container's
+# picture, the document saves, closes (the embedding copy ends) and reopens
+# with the same picture; then Copy of a range in a running editor and Paste
+# Link in the container show that range, and editing it updates the
+# container.
+# Usage: container_flow_test.sh BUILD_DIR SOURCE_DIR [SCREENSHOT.png]
+set -euo pipefail
+build=$1
+source_dir=$2
+screenshot=${3:-}
+tools=$source_dir/tests/container
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$work"/*.log >&2
+    if [ -n "$screenshot" ]; then
+        xwd -root -silent >"$work/screen.xwd"
+        /usr/bin/python3 "$tools/xwd2png.py" "$work/screen.xwd" "$screenshot"
+    fi
+    exit 1
+}
+# Runs the command until it succeeds, for at most 20 seconds.
+wait_for() {
+    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+    return 1
+}
+
+mkdir -p "$work/windows" "$work/runtime" "$work/c"
+chmod 700 "$work/runtime"
+export VELLUM_WINDIR=$work/windows XDG_RUNTIME_DIR=$work/runtime HOME=$work
+export VELLUM_DRIVE_C=$work/c XDG_CONFIG_HOME=$work/.config
+unset QT_QPA_PLATFORM
+
+# A display of its own: Xvfb chooses a free number and tells it.
+exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r -t 20 line <&4
+pids+=("${line#pid }")
+read -r -t 20 display <&4
+export DISPLAY=:$display
+openbox >/dev/null 2>&1 &
+pids+=($!)
+exec 3< <(dbus-daemon --session --nofork --print-address=1 --print-pid=1)
+read -r -t 20 address <&3
+read -r -t 20 bus_pid <&3
+pids+=("$bus_pid")
+export DBUS_SESSION_BUS_ADDRESS=$address
+
+# One start of the editor away from the bus writes the registration.
+DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus QT_QPA_PLATFORM=offscreen "$build/vellum" /NO &
+first=$!
+wait_for grep -q 'BusName' "$work/windows/REG.DAT" || fail "no registration was written"
+kill "$first"; wait "$first" 2>/dev/null || true
+
+name=org.compound.Class_5A1E7C013B2D4E6F9A116C2E0B7D4101
+owner_pid() {
+    gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+        -m org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null |
+        sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
+}
+window() { xdotool search --name "$1" 2>/dev/null | head -1; }
+activate() {
+    local id
+    id=$(window "$1") && [ -n "$id" ] || fail "no window named $1"
+    xdotool windowactivate --sync "$id"
+    sleep 0.5
+}
+pictures() { /usr/bin/python3 "$tools/picture_text.py" "$work/doc.vcd"; }
+doc_pictures_are() { [ "$(pictures)" = "$1" ]; }
+
+# Insert a new Text File object: the server starts with /Embedding.
+"$build/container/vellum-container" "$work/doc.vcd" >"$work/container.log" 2>&1 &
+container=$!
+pids+=("$container")
+wait_for window "Vellum Container" || fail "the container did not open"
+activate "Vellum Container"
+xdotool key ctrl+i
+wait_for window "Insert Object" || fail "no Insert Object dialog"
+xdotool key Return
+wait_for window "Vellum - " || fail "the server's window did not open"
+server=$(owner_pid)
+[ -n "$server" ] && grep -q -- "/Embedding" "/proc/$server/cmdline" || fail "no embedding server"
+activate "Vellum - "
+xdotool type --delay 20 "Typed in the server"
+sleep 1
+activate "Vellum Container"
+xdotool key ctrl+s
+wait_for doc_pictures_are "embed Typed in the server" || fail "picture: $(pictures)"
+
+# Closed, the container releases the object and the embedding copy ends.
+xdotool key ctrl+q
+wait_for test ! -e "/proc/$container" || fail "the container did not close"
+wait_for test ! -e "/proc/$server" || fail "the embedding copy still runs"
+
+# Reopened, the document shows the same picture, now drawn by a new server.
+rm -f "$work/doc.vcd.bak"
+"$build/container/vellum-container" "$work/doc.vcd" >>"$work/container.log" 2>&1 &
+container=$!
+pids+=("$container")
+wait_for window "doc.vcd - Vellum Container" || fail "the container did not reopen"
+wait_for owner_pid || fail "no server for the reopened document"
+pids+=("$(owner_pid)")
+activate "Vellum Container"
+xdotool key ctrl+s
+wait_for doc_pictures_are "embed Typed in the server" || fail "reopened: $(pictures)"
+xdotool key ctrl+q
+wait_for test ! -e "/proc/$container" || fail "the container did not close"
+wait_for sh -c '! gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+    -m org.freedesktop.DBus.NameHasOwner '"$name"' | grep -q true' || fail "server stayed"
+
+# A running editor: Copy of "beta", then Paste Link in the container.
+printf 'alpha beta gamma delta' >"$work/c/LINK.TXT"
+"$build/vellum" "$work/c/LINK.TXT" >"$work/editor.log" 2>&1 &
+pids+=($!)
+wait_for window "LINK.TXT" || fail "the editor did not open the file"
+wait_for owner_pid || fail "the editor serves no class"
+"$build/container/vellum-container" "$work/doc.vcd" >>"$work/container.log" 2>&1 &
+container=$!
+pids+=("$container")
+wait_for window "doc.vcd - Vellum Container" || fail "the container did not reopen"
+activate "LINK.TXT"
+xdotool key ctrl+Home
+for _ in 1 2 3 4 5 6; do xdotool key Right; done
+for _ in 1 2 3 4; do xdotool key shift+Right; done
+xdotool key ctrl+c
+sleep 0.5
+activate "Vellum Container"
+xdotool key ctrl+shift+v
+sleep 1
+xdotool key ctrl+s
+wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink beta')" ||
+    fail "after Paste Link: $(pictures)"
+
+# Editing the range in the editor updates the container.
+editor=$(owner_pid)
+activate "LINK.TXT"
+xdotool type --delay 20 "BETA"
+sleep 1
+activate "Vellum Container"
+if [ -n "$screenshot" ]; then
+    xwd -root -silent >"$work/screen.xwd"
+    /usr/bin/python3 "$tools/xwd2png.py" "$work/screen.xwd" "$screenshot"
+fi
+xdotool key ctrl+s
+wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
+    fail "after the edit: $(pictures)"
+
+# A server that dies leaves the container working with the last pictures.
+kill -9 "$editor"
+wait "$editor" 2>/dev/null || true
+xdotool key ctrl+s
+sleep 1
+doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
+    fail "after the server died: $(pictures)"
+kill -0 "$container" || fail "the container ended with its server"
+xdotool key ctrl+q
+wait_for test ! -e "/proc/$container" || fail "the container did not close"
+
+# A linked file that is gone is reported, and the link keeps its picture.
+rm "$work/c/LINK.TXT"
+"$build/container/vellum-container" "$work/doc.vcd" >"$work/container.log" 2>&1 &
+container=$!
+pids+=("$container")
+wait_for grep -q "cannot be found" "$work/container.log" || fail "no message for the missing file"
+wait_for owner_pid && pids+=("$(owner_pid)")
+activate "^Vellum Container$"
+xdotool key Return
+activate "doc.vcd - Vellum Container"
+xdotool key ctrl+s
+wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
+    fail "after the missing file: $(pictures)"
+echo passed
