@@ -142,6 +142,10 @@ void CMainFrame::RestoreWindowPlacement(UINT nCmdShow) {
         ShowWindow(nCmdShow);
         return;
     }
+    // A saved state that hides the window would start the editor with no
+    // window at all: it is restored as normal instead.
+    if (wp.showCmd == SW_HIDE)
+        wp.showCmd = SW_SHOWNORMAL;
     if (nCmdShow != SW_SHOWNORMAL)
         wp.showCmd = nCmdShow;
     SetWindowPlacement(&wp);

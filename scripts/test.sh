@@ -8,10 +8,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-scripts/build.sh build
+# Warnings fail the build here, as in CI.
+scripts/build.sh build -DVELLUM_WARNINGS_AS_ERRORS=ON
 (cd build && ctest --output-on-failure -j "$jobs")
 
-scripts/build.sh build-asan -DVELLUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-asan -DVELLUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DVELLUM_WARNINGS_AS_ERRORS=ON
 # Programs the tests start (the editor, the installer) inherit these.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt"
 (cd build-asan && ctest --output-on-failure -j "$jobs")

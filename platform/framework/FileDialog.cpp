@@ -1,10 +1,11 @@
 #include "platform/framework/FileDialog.h"
 
 #include "platform/framework/DialogScript.h"
+#include "platform/framework/DosFileDialog.h"
 #include "platform/framework/Wnd.h"
 #include "platform/framework/WndBridge.h"
+#include "platform/system/DosPath.h"
 
-#include <QFileDialog>
 #include <QStringList>
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName,
@@ -53,8 +54,10 @@ int CFileDialog::DoModal() {
         m_strPathName = *answer;
         return IDOK;
     }
-    QFileDialog dialog(m_pParentWnd ? m_pParentWnd->GetWidget() : nullptr,
-                       CWndBridge::ToQt(strTitle));
+    DosFileDialog dialog(m_pParentWnd ? m_pParentWnd->GetWidget() : nullptr,
+                         CWndBridge::ToQt(strTitle));
+    if (m_ofn.lpstrInitialDir)
+        dialog.setDirectory(CWndBridge::ToQt(ResolveDosPath(m_ofn.lpstrInitialDir)));
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST)
                            ? QFileDialog::ExistingFile

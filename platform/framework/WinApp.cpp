@@ -263,6 +263,17 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
     return AfxMessageBox(strPrompt, nType, nIDHelp == UINT(-1) ? nIDPrompt : nIDHelp);
 }
 
+// The file dialog starts in the active document's folder, or at the root of
+// drive C: when no document with a file is active.
+CString CWinApp::InitialFolder() const {
+    CDocument* pDoc = m_pMainWnd && m_pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))
+                          ? static_cast<CFrameWnd*>(m_pMainWnd)->GetActiveDocument()
+                          : nullptr;
+    const CString strPath = pDoc ? ResolveDosPath(pDoc->GetPathName()) : CString();
+    const int nSlash = strPath.ReverseFind('/');
+    return nSlash > 0 ? strPath.Left(nSlash) : CString("C:\\");
+}
+
 // The filter of every type in list order, then all files.
 BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
                                BOOL bOpenFileDialog, CDocTemplate* pTemplate) {
@@ -285,6 +296,8 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
     CFileDialog dlgFile(bOpenFileDialog, nullptr, fileName, lFlags, strFilter, m_pMainWnd);
     dlgFile.m_strTitle.LoadString(nIDSTitle);
     dlgFile.m_ofn.lpstrTitle = dlgFile.m_strTitle;
+    const CString strFolder = InitialFolder();
+    dlgFile.m_ofn.lpstrInitialDir = strFolder;
     if (dlgFile.DoModal() != IDOK)
         return FALSE;
     fileName = dlgFile.GetPathName();

@@ -82,6 +82,8 @@ public:
     // The framework's file-name dialog for open (bOpenFileDialog) or save as.
     BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                           CDocTemplate* pTemplate);
+    // The folder the file dialog starts in.
+    CString InitialFolder() const;
 
     // TRUE when the command line holds "/Embedding" or "-Embedding"; the option is removed.
     BOOL RunEmbedded();

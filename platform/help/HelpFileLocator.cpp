@@ -3,8 +3,10 @@
 #include "platform/system/DosPath.h"
 #include "platform/system/WindowsDirectory.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <strings.h>
 #include <sys/stat.h>
 #include <vector>
@@ -31,6 +33,15 @@ std::vector<std::string> PathDirectories() {
     return directories;
 }
 
+// An installed program's data: bin/app beside share/app/app.hlp, the folder
+// named after the help file in lower case.
+std::string SharedDataDirectory(const std::string& programDir, const std::string& name) {
+    std::string stem = name.substr(0, name.rfind('.'));
+    for (char& ch : stem)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return (std::filesystem::path(programDir) / ".." / "share" / stem).lexically_normal().string();
+}
+
 } // namespace
 
 bool HelpFileLocator::HasDirectory(const std::string& name) {
@@ -45,8 +56,10 @@ std::string HelpFileLocator::Find(const std::string& name, const std::string& re
         return IsRegularFile(path) ? path : std::string();
     }
     std::vector<std::string> directories;
-    if (!requesterDir.empty())
+    if (!requesterDir.empty()) {
         directories.push_back(requesterDir);
+        directories.push_back(SharedDataDirectory(requesterDir, name));
+    }
     directories.push_back(GetWindowsDirectory().str());
     directories.push_back(GetSystemDirectory().str());
     for (std::string& directory : PathDirectories())

@@ -1,7 +1,8 @@
 #pragma once
 // Where a help file named by a program is found. A name with a directory is
 // taken as given (host or DOS form). A bare name is looked for, in this
-// order, in the directory of the program that asked, the Windows directory,
+// order, in the directory of the program that asked, the share folder of an
+// installed program (../share/<name without extension>), the Windows directory,
 // the system directory and the directories of PATH; within a directory the
 // name matches without regard to case, as DOS names did.
 

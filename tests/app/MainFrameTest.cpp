@@ -206,6 +206,17 @@ TEST_F(MainFrameTest, aMinimizedStartReplacesTheSavedMaximizedState) {
     EXPECT_FALSE(MainFrame()->IsZoomed());
 }
 
+// A saved state that hides the window would leave the editor running with
+// no window: the window comes back as normal, in its saved place.
+TEST_F(MainFrameTest, aSavedHiddenStateRestoresTheWindowAsNormal) {
+    WriteSetting("WindowPos", "0,0,-1,-1,-1,-1,40,50,540,450");
+    StartShown("/NO", SW_SHOWNORMAL);
+    EXPECT_TRUE(MainFrame()->IsWindowVisible());
+    EXPECT_FALSE(MainFrame()->IsIconic());
+    EXPECT_FALSE(MainFrame()->IsZoomed());
+    EXPECT_EQ(Geometry(), QRect(40, 50, 500, 400));
+}
+
 struct PlacementCase {
     const char* pszName;
     const char* pszValue;

@@ -20,7 +20,7 @@ protected:
     void PressControlKey(Qt::Key key) {
         QWidget* pWidget = MainFrame()->GetWidget();
         pWidget->activateWindow();
-        QTest::qWaitForWindowActive(pWidget);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(pWidget));
         QTest::keyClick(pWidget, key, Qt::ControlModifier);
         ProcessEvents();
     }

@@ -66,15 +66,17 @@ TEST_F(MdiFrameTest, tilesShareTheClientAreaWithoutOverlap) {
     ASSERT_EQ(horz.size(), 3u);
     for (size_t i = 0; i < horz.size(); ++i) {
         EXPECT_EQ(horz[i].width(), area.width());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(horz[i].top(), horz[i - 1].bottom() + 1);
+        }
     }
     m_pMainFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT, 0);
     std::vector<QRect> vert = Geometries();
     for (size_t i = 0; i < vert.size(); ++i) {
         EXPECT_EQ(vert[i].height(), area.height());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(vert[i].left(), vert[i - 1].right() + 1);
+        }
     }
     m_pMainFrame->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE, 0);
     std::vector<QRect> cascade = Geometries();

@@ -26,8 +26,12 @@ protected:
     std::string m_oldPath;
 };
 
+// Beside the program is where the installer puts it; the share folder beside
+// the program's bin folder is where an installed build puts it.
 TEST_F(HelpFileLocatorTest, looksBesideTheProgramThenInTheWindowsAndSystemDirectoriesThenOnPath) {
-    const std::string places[] = {m_program + "/app.hlp", m_windir + "/app.hlp",
+    std::filesystem::create_directories(m_root + "/share/app");
+    const std::string places[] = {m_program + "/app.hlp", m_root + "/share/app/app.hlp",
+                                  m_windir + "/app.hlp",
                                   m_windir + "/SYSTEM/app.hlp", m_pathDir + "/app.hlp"};
     for (const std::string& place : places)
         WriteFile(place, "x");

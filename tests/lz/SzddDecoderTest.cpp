@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 using lztest::Bytes;
 
 namespace {
@@ -16,9 +19,10 @@ Bytes WithHeader(DWORD cbExpanded, const Bytes& data, BYTE mode = 'A') {
     SzddHeader header;
     header.cbExpanded = cbExpanded;
     const auto head = header.Serialize();
-    Bytes file(head.begin(), head.end());
+    Bytes file(head.size() + data.size());
+    std::copy(head.begin(), head.end(), file.begin());
+    std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(head.size()));
     file[8] = mode;
-    file.insert(file.end(), data.begin(), data.end());
     return file;
 }
 

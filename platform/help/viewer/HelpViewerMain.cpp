@@ -3,6 +3,7 @@
 //   vellum-help --request LINE   (a request in its text form), or
 //   vellum-help FILE             (a help file's contents, for a user).
 
+#include "platform/gdi/BinaryResources.h"
 #include "platform/help/HelpChannel.h"
 #include "platform/help/HelpRequest.h"
 #include "platform/help/viewer/HelpServer.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QPixmap>
 #include <QThread>
 #include <QTimer>
 
@@ -68,8 +71,15 @@ bool ParseArguments(const QStringList& arguments, HelpRequest& request, bool& bH
 
 } // namespace
 
+std::span<const BinaryResource> vellum_help_icon_resources();
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    for (const BinaryResource& icon : vellum_help_icon_resources()) {
+        QPixmap picture;
+        if (picture.loadFromData(icon.data.data(), static_cast<uint>(icon.data.size())))
+            QApplication::setWindowIcon(QIcon(picture));
+    }
     HelpRequest first;
     bool bHasFirst = false;
     if (!ParseArguments(app.arguments(), first, bHasFirst)) {

@@ -8,10 +8,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,14 +51,24 @@ HelpViewerWindow::HelpViewerWindow()
     m_pBrowser->setOpenExternalLinks(false);
     m_pBackButton->setEnabled(false);
     m_pContentsButton->setEnabled(false);
+    m_pTopicList->setWordWrap(true);
+    m_pTopicList->setTextElideMode(Qt::ElideNone);
     connect(m_pBrowser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { OnAnchorClicked(url); });
     connect(m_pContentsButton, &QPushButton::clicked, this, [this] { OnContents(); });
     connect(m_pBackButton, &QPushButton::clicked, this, [this] { OnBack(); });
     connect(m_pTopicList, &QListWidget::currentRowChanged, this,
             [this](int nRow) { OnTopicChosen(nRow); });
-    resize(720, 560);
+    PlaceOnScreen();
     UpdateCaption();
+}
+
+// The window fits the screen it opens on and stands in its middle, whatever
+// the screen's size.
+void HelpViewerWindow::PlaceOnScreen() {
+    const QRect area = screen()->availableGeometry();
+    resize(std::min(720, area.width() * 9 / 10), std::min(560, area.height() * 9 / 10));
+    move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 std::string HelpViewerWindow::HandleRequest(const HelpRequest& request) {
@@ -156,6 +170,15 @@ void HelpViewerWindow::FillTopicList() {
     m_pTopicList->clear();
     for (const HelpTopic& topic : m_file.topics)
         m_pTopicList->addItem(FromUtf8(topic.title));
+    // Whole names: the list is as wide as its longest name, up to half the
+    // window, and a longer name wraps rather than being cut.
+    const int nWidth = m_pTopicList->sizeHintForColumn(0) + 2 * m_pTopicList->frameWidth() +
+                       m_pTopicList->verticalScrollBar()->sizeHint().width() + 8;
+    if (auto* pSplitter = qobject_cast<QSplitter*>(m_pTopicList->parentWidget())) {
+        const int nTotal = pSplitter->width() > 0 ? pSplitter->width() : width();
+        const int nList = std::min(nWidth, nTotal / 2);
+        pSplitter->setSizes({nList, nTotal - nList});
+    }
 }
 
 void HelpViewerWindow::UpdateCaption() {

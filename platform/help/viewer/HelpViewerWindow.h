@@ -34,6 +34,7 @@ private:
     void FillTopicList();
     void UpdateCaption();
     void BringForward();
+    void PlaceOnScreen();
 
     void OnAnchorClicked(const QUrl& url);
     void OnContents();
