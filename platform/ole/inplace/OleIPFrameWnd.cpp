@@ -118,7 +118,7 @@ void COleIPFrameWnd::ReturnView() {
 // A window of its own (embedded later), without caption or menu bar: the
 // container's frame has the menus.
 QWidget* COleIPFrameWnd::CreateWidget(QWidget*, const CREATESTRUCT&) {
-    m_pClientWidget = new QWidget(nullptr, Qt::FramelessWindowHint);
+    m_pClientWidget = new QWidget;
     auto* pLayout = new QVBoxLayout(m_pClientWidget);
     pLayout->setContentsMargins(0, 0, 0, 0);
     new ClickFocus(m_pClientWidget);
