@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLayout>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QShortcut>
 #include <QTimer>
 #include <QVariant>
