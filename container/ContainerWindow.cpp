@@ -1,10 +1,12 @@
 #include "ContainerWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -121,17 +123,31 @@ ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)), m_pToolRoom(
     pObject->addAction("&Show", QKeySequence("Ctrl+Return"), this, [this] { ShowSelected(0); });
     pObject->addAction("&Open", QKeySequence("Ctrl+Shift+O"), this, [this] { ShowSelected(-2); });
     resize(640, 480);
+    // Up and Down (Home, End) choose an object, Enter shows it.
+    auto addKey = [this](QKeySequence keys, auto handler) {
+        auto* pAction = new QAction(this);
+        pAction->setShortcut(keys);
+        connect(pAction, &QAction::triggered, this, handler);
+        addAction(pAction);
+    };
+    addKey(QKeySequence(Qt::Key_Up), [this] { Select(std::max(0, m_nSelected - 1)); });
+    addKey(QKeySequence(Qt::Key_Down),
+           [this] { Select(std::min(int(m_objects.size()) - 1, m_nSelected + 1)); });
+    addKey(QKeySequence(Qt::Key_Home), [this] { Select(m_objects.empty() ? -1 : 0); });
+    addKey(QKeySequence(Qt::Key_End), [this] { Select(int(m_objects.size()) - 1); });
+    addKey(QKeySequence(Qt::Key_Return), [this] { ShowSelected(0); });
     UpdateTitle();
 }
 
 ContainerWindow::~ContainerWindow() = default;
 
 void ContainerWindow::UpdateTitle() {
-    setWindowTitle((m_strPath.isEmpty() ? QString("Untitled") : m_strPath) +
-                   " - Vellum Container");
+    setWindowTitle((m_strPath.isEmpty() ? QString("Untitled") : m_strPath) + " - Vellum Container");
 }
 
+// The message also goes to the program's error output, for a log.
 void ContainerWindow::Fail(const QString& strMessage) {
+    qWarning("%s", qPrintable(strMessage));
     QMessageBox::warning(this, "Vellum Container", strMessage);
 }
 
@@ -200,9 +216,11 @@ void ContainerWindow::Paste(bool bLink) {
 void ContainerWindow::ShowSelected(int nVerb) {
     if (m_nSelected < 0 || m_nSelected >= int(m_objects.size()))
         return;
+    // An object whose server has gone is given to a new one first.
+    EmbeddedObject* pObject = m_objects[m_nSelected].get();
     QString strError;
-    if (!m_objects[m_nSelected]->DoVerb(nVerb, strError))
-        Fail("The object cannot be shown: its server is not running.");
+    if (!pObject->Reconnect(strError) || !pObject->DoVerb(nVerb, strError))
+        Fail("The object cannot be shown: " + strError);
 }
 
 void ContainerWindow::ActivateSelected() {
@@ -294,10 +312,10 @@ bool ContainerWindow::OpenDocument(const QString& strPath) {
         QString strError;
         const bool bLink = fields[0] == "link" && fields.size() >= 5;
         const bool bDone =
-            bLink ? pObject->BindLink(QString::fromUtf8(QByteArray::fromBase64(fields[2])),
-                                      QString::fromUtf8(QByteArray::fromBase64(fields[3])),
-                                      strError)
-                  : pObject->Load(QByteArray::fromBase64(fields[2]), strError);
+            bLink
+                ? pObject->BindLink(QString::fromUtf8(QByteArray::fromBase64(fields[2])),
+                                    QString::fromUtf8(QByteArray::fromBase64(fields[3])), strError)
+                : pObject->Load(QByteArray::fromBase64(fields[2]), strError);
         if (!bDone)
             errors << strError;
         Add(std::move(pObject));
@@ -319,8 +337,8 @@ void ContainerWindow::Save() {
 }
 
 void ContainerWindow::SaveAs() {
-    const QString strPath = QFileDialog::getSaveFileName(this, "Save As", m_strPath,
-                                                         "Container documents (*.vcd)");
+    const QString strPath =
+        QFileDialog::getSaveFileName(this, "Save As", m_strPath, "Container documents (*.vcd)");
     if (strPath.isEmpty())
         return;
     m_strPath = strPath;

@@ -25,7 +25,9 @@ void ClientSite::SaveObject() {
 
 void ClientSite::ShowObject() {}
 
-void ClientSite::OnShowWindow(bool) { emit m_pObject->Changed(); }
+void ClientSite::OnShowWindow(bool) {
+    emit m_pObject->Changed();
+}
 
 EmbeddedObject::EmbeddedObject(const ObjectClass& cls)
     : m_class(cls), m_bus(QDBusConnection::sessionBus()), m_site(this) {
@@ -113,9 +115,9 @@ bool EmbeddedObject::Create(QString& strError) {
     if (!Connect(strError))
         return false;
     const QVariantList args{QVariant::fromValue(QDBusObjectPath(m_strSitePath))};
-    return Adopt(m_bus.call(FactoryCall(m_class, "CreateObject", args), QDBus::Block,
-                            kCallTimeoutMs),
-                 strError);
+    return Adopt(
+        m_bus.call(FactoryCall(m_class, "CreateObject", args), QDBus::Block, kCallTimeoutMs),
+        strError);
 }
 
 bool EmbeddedObject::Load(const QByteArray& data, QString& strError) {
@@ -123,8 +125,7 @@ bool EmbeddedObject::Load(const QByteArray& data, QString& strError) {
     if (!Connect(strError))
         return false;
     const QVariantList args{data, QVariant::fromValue(QDBusObjectPath(m_strSitePath))};
-    return Adopt(m_bus.call(FactoryCall(m_class, "LoadObject", args), QDBus::Block,
-                            kCallTimeoutMs),
+    return Adopt(m_bus.call(FactoryCall(m_class, "LoadObject", args), QDBus::Block, kCallTimeoutMs),
                  strError);
 }
 
@@ -136,6 +137,12 @@ bool EmbeddedObject::BindLink(const QString& strFile, const QString& strItem, QS
     const QVariantList args{strFile, strItem, QVariant::fromValue(QDBusObjectPath(m_strSitePath))};
     return Adopt(m_bus.call(FactoryCall(m_class, "BindLink", args), QDBus::Block, kCallTimeoutMs),
                  strError);
+}
+
+bool EmbeddedObject::Reconnect(QString& strError) {
+    if (IsConnected())
+        return true;
+    return IsLink() ? BindLink(m_strFile, m_strItem, strError) : Load(m_native, strError);
 }
 
 bool EmbeddedObject::Call(const char* pszMethod, const QVariantList& args,

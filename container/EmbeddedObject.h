@@ -40,6 +40,10 @@ public:
     bool Load(const QByteArray& data, QString& strError);
     bool BindLink(const QString& strFile, const QString& strItem, QString& strError);
 
+    // Connects again to a server (started anew when needed) from the data
+    // or the link kept here.
+    bool Reconnect(QString& strError);
+
     bool IsLink() const { return !m_strFile.isEmpty(); }
     bool IsConnected() const { return !m_strPath.isEmpty(); }
     const ObjectClass& Class() const { return m_class; }

@@ -6,10 +6,10 @@
 #include <QVector>
 
 struct ObjectClass {
-    QString strClsid;     // "{...}"
-    QString strUserName;  // "Text file"
-    QString strServer;    // the server command, "/Embedding" included
-    QString strBusName;   // the factory's bus name
+    QString strClsid;    // "{...}"
+    QString strUserName; // "Text file"
+    QString strServer;   // the server command, "/Embedding" included
+    QString strBusName;  // the factory's bus name
     QString FactoryPath() const;
 };
 

@@ -167,7 +167,8 @@ void CDC::DrawRuns(int x, int y, const std::vector<TextRun>& runs, int nWidth) c
     for (const TextRun& run : runs) {
         // A run whose natural width matches its whole-pixel width is drawn at
         // once; otherwise each character goes to its measured place.
-        if (std::abs(metrics.horizontalAdvance(run.text) -
+        if (!m_pDevice->PlacesEachCharacter() ||
+            std::abs(metrics.horizontalAdvance(run.text) -
                      AfxTextAdvance(font, pMetrics, run.text)) < 0.5) {
             painter->drawText(QPoint(run.x, nAscent), run.text);
             continue;

@@ -41,6 +41,11 @@ public:
     virtual int EndDoc();
     virtual int AbortDoc();
 
+    // TRUE when text must land on whole-pixel advances character by
+    // character, as on a raster surface; a picture that scales draws each
+    // run of text whole.
+    virtual BOOL PlacesEachCharacter() const { return TRUE; }
+
     // Every drawing call reports what it drew; the recording device keeps it.
     virtual void Record(const GdiRecord& /*record*/) {}
 

@@ -33,7 +33,9 @@ QByteArray WithFrame(QByteArray svg, const QString& strWidth, const QString& str
 
 CMetaFileDC::CMetaFileDC() = default;
 
-BOOL CMetaFileDC::Create() { return Attach(std::make_unique<CMetaFileDevice>()); }
+BOOL CMetaFileDC::Create() {
+    return Attach(std::make_unique<CMetaFileDevice>());
+}
 
 std::string CMetaFileDC::CloseSvg(const SIZEL& sizeHimetric) {
     auto* pDevice = dynamic_cast<CMetaFileDevice*>(GetDevice());
@@ -51,11 +53,8 @@ std::string CMetaFileDC::CloseSvg(const SIZEL& sizeHimetric) {
         sizeFrame = sizeDevice;
         DPtoHIMETRIC(&sizeFrame);
     }
-    const QString strViewBox = QString("%1 %2 %3 %4")
-                                   .arg(ptOrg.x)
-                                   .arg(ptOrg.y)
-                                   .arg(sizeDevice.cx)
-                                   .arg(sizeDevice.cy);
+    const QString strViewBox =
+        QString("%1 %2 %3 %4").arg(ptOrg.x).arg(ptOrg.y).arg(sizeDevice.cx).arg(sizeDevice.cy);
     QByteArray svg = WithFrame(pDevice->Finish(), Millimetres(sizeFrame.cx),
                                Millimetres(sizeFrame.cy), strViewBox);
     DeleteDC();

@@ -16,7 +16,9 @@ CMetaFileDevice::CMetaFileDevice() {
     m_generator.setResolution(CScreenDevice().GetDeviceCaps(LOGPIXELSY));
 }
 
-CMetaFileDevice::~CMetaFileDevice() { Finish(); }
+CMetaFileDevice::~CMetaFileDevice() {
+    Finish();
+}
 
 QPainter* CMetaFileDevice::AcquirePainter() {
     if (m_bFinished)
@@ -28,7 +30,9 @@ QPainter* CMetaFileDevice::AcquirePainter() {
     return &*m_painter;
 }
 
-QPaintDevice* CMetaFileDevice::GetMetricsDevice() { return CScreenDevice().GetMetricsDevice(); }
+QPaintDevice* CMetaFileDevice::GetMetricsDevice() {
+    return CScreenDevice().GetMetricsDevice();
+}
 
 int CMetaFileDevice::GetDeviceCaps(int nIndex) const {
     return CScreenDevice().GetDeviceCaps(nIndex);

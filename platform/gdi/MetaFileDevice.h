@@ -21,6 +21,8 @@ public:
     QPainter* AcquirePainter() override;
     QPaintDevice* GetMetricsDevice() override;
     int GetDeviceCaps(int nIndex) const override;
+    // The picture scales: its text is drawn a run at a time.
+    BOOL PlacesEachCharacter() const override { return FALSE; }
 
     // Ends the drawing; the SVG document, or empty when already ended.
     QByteArray Finish();

@@ -16,8 +16,8 @@ BOOL CLSIDFromString(LPCSTR lpsz, CLSID* pClsid) {
         return FALSE;
     unsigned int d1 = 0, d2 = 0, d3 = 0, b[8] = {};
     char chEnd = 0;
-    const int n = std::sscanf(lpsz, "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x%c", &d1, &d2, &d3, &b[0],
-                              &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &chEnd);
+    const int n = std::sscanf(lpsz, "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x%c", &d1, &d2, &d3,
+                              &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &chEnd);
     if (n != 12 || chEnd != '}')
         return FALSE;
     pClsid->Data1 = d1;

@@ -7,7 +7,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
-#include <QPointer>
 
 namespace {
 
@@ -16,39 +15,38 @@ namespace {
 // hidden document that undoes itself at once, giving the activation back.
 class HiddenFrameGuard : public QObject {
 public:
-    explicit HiddenFrameGuard(QMdiSubWindow* pSub) : QObject(pSub), m_pSub(pSub) {
-        setObjectName(kName);
-    }
+    explicit HiddenFrameGuard(QMdiSubWindow* pSub) : QObject(pSub) { setObjectName(kName); }
     // The guard is found by its name: it has no meta-object of its own.
     static constexpr char kName[] = "hidden-frame-guard";
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         // Hidden once the showing has ended: inside it, a hide would be undone.
-        if (pWatched == m_pSub && pEvent->type() == QEvent::Show)
-            QMetaObject::invokeMethod(this, [this] { Hide(); }, Qt::QueuedConnection);
+        if (pWatched == parent() && pEvent->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                this, [this] { Hide(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    // The guard is the sub-window's child, so its parent is there while it is.
     void Hide() {
-        if (!m_pSub)
+        auto* pSub = qobject_cast<QMdiSubWindow*>(parent());
+        if (pSub == nullptr)
             return;
-        QMdiArea* pArea = m_pSub->mdiArea();
-        m_pSub->hide();
-        if (pArea == nullptr || pArea->currentSubWindow() != m_pSub)
+        QMdiArea* pArea = pSub->mdiArea();
+        pSub->hide();
+        if (pArea == nullptr || pArea->currentSubWindow() != pSub)
             return;
         const QList<QMdiSubWindow*> history =
             pArea->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = history.rbegin(); it != history.rend(); ++it)
-            if (*it != m_pSub && (*it)->isVisible()) {
+            if (*it != pSub && (*it)->isVisible()) {
                 pArea->setActiveSubWindow(*it);
                 return;
             }
         pArea->setActiveSubWindow(nullptr);
     }
-
-    QPointer<QMdiSubWindow> m_pSub;
 };
 
 void LayOut(QWidget* pWidget) {

@@ -29,4 +29,6 @@ std::string CMemFile::GetBytes() const {
     return strBytes;
 }
 
-void CMemFile::SeekToBegin() { ::lseek(m_fd, 0, SEEK_SET); }
+void CMemFile::SeekToBegin() {
+    ::lseek(m_fd, 0, SEEK_SET);
+}

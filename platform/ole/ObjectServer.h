@@ -40,7 +40,7 @@ public:
     void NotifyClosed(COleServerItem* pItem);
     void NotifyRenamed(COleServerItem* pItem, const CString& strPathName);
     void NotifyShowWindow(COleServerItem* pItem, bool bShown);
-    // Asks each client site of the item to save it now.
+    // Asks each client site of the item to save it now, and waits for them.
     void RequestSave(COleServerItem* pItem);
 
     // After the current message: documents that no container holds any

@@ -41,7 +41,13 @@ BOOL AfxOleInit() {
     return HIWORD(pfnVersion()) == HIWORD(kOleUiVersion) && pfnAvailable();
 }
 
-BOOL AfxOleUILoaded() { return g_hOleUi != nullptr; }
+BOOL AfxOleUILoaded() {
+    return g_hOleUi != nullptr;
+}
 
-void AfxOleSetUserCtrl(BOOL bUserCtrl) { g_bUserCtrl = bUserCtrl; }
-BOOL AfxOleGetUserCtrl() { return g_bUserCtrl; }
+void AfxOleSetUserCtrl(BOOL bUserCtrl) {
+    g_bUserCtrl = bUserCtrl;
+}
+BOOL AfxOleGetUserCtrl() {
+    return g_bUserCtrl;
+}

@@ -43,7 +43,9 @@ void COleObjectFactory::RevokeAll() {
         }
 }
 
-const std::vector<COleObjectFactory*>& COleObjectFactory::GetFactories() { return Factories(); }
+const std::vector<COleObjectFactory*>& COleObjectFactory::GetFactories() {
+    return Factories();
+}
 
 COleObjectFactory* COleObjectFactory::FindByHex(const CString& strHex) {
     for (COleObjectFactory* pFactory : Factories())
@@ -74,4 +76,6 @@ COleServerItem* COleObjectFactory::OnBindLink(LPCSTR, LPCSTR, CString& strError)
     return nullptr;
 }
 
-BOOL COleObjectFactory::IsFactoryOf(const COleServerDoc*) const { return FALSE; }
+BOOL COleObjectFactory::IsFactoryOf(const COleServerDoc*) const {
+    return FALSE;
+}

@@ -13,8 +13,8 @@
 IMPLEMENT_DYNAMIC(COleServerDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(COleServerDoc, CDocument)
-    ON_COMMAND(ID_FILE_UPDATE, OnFileUpdate)
-    ON_COMMAND(ID_FILE_SAVE_COPY_AS, OnFileSaveCopyAs)
+ON_COMMAND(ID_FILE_UPDATE, OnFileUpdate)
+ON_COMMAND(ID_FILE_SAVE_COPY_AS, OnFileSaveCopyAs)
 END_MESSAGE_MAP()
 
 namespace {
@@ -169,4 +169,6 @@ void COleServerDoc::OnFileUpdate() {
     SetModifiedFlag(FALSE);
 }
 
-void COleServerDoc::OnFileSaveCopyAs() { DoSave(nullptr, FALSE); }
+void COleServerDoc::OnFileSaveCopyAs() {
+    DoSave(nullptr, FALSE);
+}

@@ -33,8 +33,11 @@ BOOL COleServerItem::OnSetExtent(DVASPECT nDrawAspect, const SIZEL& size) {
     return TRUE;
 }
 
-BOOL COleServerItem::OnRenderFileData(LPFORMATETC, CFile*) { return FALSE; }
+BOOL COleServerItem::OnRenderFileData(LPFORMATETC, CFile*) {
+    return FALSE;
+}
 
+// The registered verbs are 0 (Edit, the primary verb) and 1 (Open).
 void COleServerItem::OnDoVerb(LONG iVerb) {
     switch (iVerb) {
     case OLEIVERB_PRIMARY:
@@ -55,7 +58,9 @@ void COleServerItem::OnDoVerb(LONG iVerb) {
 }
 
 // Without in-place activation, showing an object is opening it in its own window.
-void COleServerItem::OnShow() { OnOpen(); }
+void COleServerItem::OnShow() {
+    OnOpen();
+}
 
 void COleServerItem::OnOpen() {
     if (m_pDocument)

@@ -4,8 +4,8 @@
 #include "platform/ole/OleServerItem.h"
 
 #include "platform/framework/Archive.h"
-#include "platform/framework/Exception.h"
 #include "platform/framework/EditView.h"
+#include "platform/framework/Exception.h"
 #include "platform/gdi/MetaFileDC.h"
 #include "platform/ole/ClassIdText.h"
 #include "platform/ole/MemFile.h"
@@ -110,7 +110,9 @@ QByteArray Utf8FromAnsiText(const std::string& strAnsi) {
     return QString::fromStdU16String(strWide).toUtf8();
 }
 
-QByteArray Bytes(const std::string& str) { return QByteArray(str.data(), qsizetype(str.size())); }
+QByteArray Bytes(const std::string& str) {
+    return QByteArray(str.data(), qsizetype(str.size()));
+}
 
 } // namespace
 

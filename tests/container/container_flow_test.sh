@@ -14,9 +14,15 @@ screenshot=${3:-}
 tools=$source_dir/tests/container
 work=$(mktemp -d)
 pids=()
+# Every process goes, and is waited for (a bounded time) before its files.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
+    set +e
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+    done
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
+    return 0
 }
 trap cleanup EXIT
 fail() {
@@ -66,10 +72,16 @@ owner_pid() {
         -m org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null |
         sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
 }
-window() { xdotool search --name "$1" 2>/dev/null | head -1; }
+# The first window whose name matches; fails when there is none.
+window() {
+    local id
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && echo "$id"
+}
 activate() {
     local id
-    id=$(window "$1") && [ -n "$id" ] || fail "no window named $1"
+    wait_for window "$1" || fail "no window named $1"
+    id=$(window "$1")
     xdotool windowactivate --sync "$id"
     sleep 0.5
 }
@@ -140,6 +152,7 @@ wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink beta')" ||
     fail "after Paste Link: $(pictures)"
 
 # Editing the range in the editor updates the container.
+editor=$(owner_pid)
 activate "LINK.TXT"
 xdotool type --delay 20 "BETA"
 sleep 1
@@ -151,4 +164,45 @@ fi
 xdotool key ctrl+s
 wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
     fail "after the edit: $(pictures)"
+
+# A server that dies leaves the container working with the last pictures.
+kill -9 "$editor"
+wait "$editor" 2>/dev/null || true
+xdotool key ctrl+s
+sleep 1
+doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
+    fail "after the server died: $(pictures)"
+kill -0 "$container" || fail "the container ended with its server"
+
+# Shown again, the embedding gets a new server; typing there and closing
+# the window at once (before the delayed update) still reaches the container.
+xdotool key Home Return
+wait_for window "Vellum - " || fail "the object did not open again"
+wait_for owner_pid && pids+=("$(owner_pid)")
+activate "Vellum - "
+xdotool key ctrl+End
+xdotool type --delay 20 " again"
+xdotool key ctrl+k
+sleep 1
+activate "doc.vcd - Vellum Container"
+xdotool key ctrl+s
+wait_for doc_pictures_are "$(printf 'embed Typed in the server again\nlink BETA')" ||
+    fail "after closing the object's window: $(pictures)"
+xdotool key ctrl+q
+wait_for test ! -e "/proc/$container" || fail "the container did not close"
+
+# A linked file that is gone is reported, and the link keeps its picture.
+rm "$work/c/LINK.TXT"
+"$build/container/vellum-container" "$work/doc.vcd" >"$work/container.log" 2>&1 &
+container=$!
+pids+=("$container")
+wait_for grep -q "cannot be found" "$work/container.log" || fail "no message for the missing file"
+wait_for owner_pid && pids+=("$(owner_pid)")
+wait_for window "^Vellum Container$" || fail "the message box did not show"
+activate "^Vellum Container$"
+xdotool key Return
+activate "doc.vcd - Vellum Container"
+xdotool key ctrl+s
+wait_for doc_pictures_are "$(printf 'embed Typed in the server again\nlink BETA')" ||
+    fail "after the missing file: $(pictures)"
 echo passed

@@ -13,15 +13,17 @@
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/MenuBar.h"
 #include "platform/gdi/DC.h"
 #include "platform/ole/ObjectProtocol.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QSvgRenderer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,9 @@ protected:
         ActiveView()->GetEditCtrl().SetWindowText(CString(text));
         ProcessEvents();
     }
-    CEmbeddedItem* Embedded() const { return static_cast<CEmbeddedItem*>(Doc()->GetEmbeddedItem()); }
+    CEmbeddedItem* Embedded() const {
+        return static_cast<CEmbeddedItem*>(Doc()->GetEmbeddedItem());
+    }
     static std::string PlainText(COleServerItem* pItem) {
         std::string data;
         EXPECT_TRUE(pItem->GetFileData(CF_TEXT, data));
@@ -162,7 +166,7 @@ TEST_F(ServerItemTest, thePictureIsAnSvgDocumentOfTheExtentShowingTheText) {
     char szWidth[32];
     std::snprintf(szWidth, sizeof szWidth, "width=\"%.2fmm\"", extent.cx / 100.0);
     EXPECT_NE(svg.find(szWidth), std::string::npos) << svg.substr(0, 300);
-    EXPECT_NE(svg.find(">H<"), std::string::npos);
+    EXPECT_NE(svg.find(">Hello picture<"), std::string::npos);
     EXPECT_EQ(Embedded()->GetPicturePng().substr(1, 3), "PNG");
 }
 
@@ -242,6 +246,38 @@ TEST_F(ServerItemTest, aDocumentMadeForAContainerStaysHiddenAndInactive) {
     EXPECT_TRUE(pDoc->IsVisibleToUser());
     EXPECT_NE(MainFrame()->MDIGetActive(), pUserFrame);
     pDoc->SetModifiedFlag(FALSE);
+}
+
+} // namespace
+
+namespace {
+
+// Opened in its own window, a document made for a container has the
+// open-editing menu; its items send their commands to the document.
+TEST_F(ServerItemTest, anEmbeddedDocumentInItsOwnWindowShowsTheOpenEditingMenu) {
+    auto* pDoc = static_cast<CPadDoc*>(m_app->m_pTextTemplate->OpenDocumentFile(nullptr, FALSE));
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->KeepOutOfSight();
+    pDoc->ShowDocument(TRUE);
+    ProcessEvents();
+    CMenuBar* pMenuBar = MainFrame()->GetMenuBar();
+    EXPECT_EQ(pMenuBar->GetResourceID(), 6u);
+    std::vector<std::string> texts;
+    for (QAction* pAction : pMenuBar->GetPopups().front()->actions())
+        if (!pAction->isSeparator())
+            texts.push_back(pAction->text().toStdString());
+    const std::vector<std::string> expected = {
+        "&New\tCtrl+N",         "&Open...\tCtrl+O", "&Close\tCtrl+K",
+        "&Update <container>",  "Save Copy &As...", "&Print...\tCtrl+P",
+        "&Quick Print\tCtrl+Q", "Print Pre&view",   "Page Se&tup...",
+        "P&rint Setup...",      "Recent File",      "E&xit && return to <container>\tAlt+F4"};
+    EXPECT_EQ(texts, expected);
+
+    ActiveView()->GetEditCtrl().SetWindowText("changed");
+    pDoc->SetModifiedFlag(TRUE);
+    pMenuBar->FindAction(ID_FILE_UPDATE)->trigger();
+    ProcessEvents();
+    EXPECT_FALSE(pDoc->IsModified());
 }
 
 } // namespace

@@ -10,10 +10,15 @@ source_dir=$2
 work=$(mktemp -d)
 bus_pid=""
 server_pid=""
+# Every process goes, and is waited for (a bounded time) before its files.
 cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-    rm -rf "$work"
+    set +e
+    for pid in $server_pid $bus_pid; do
+        kill "$pid" 2>/dev/null
+        for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+    done
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
+    return 0
 }
 trap cleanup EXIT
 
@@ -58,5 +63,23 @@ if kill -0 "$server_pid" 2>/dev/null; then
     exit 1
 fi
 wait "$server_pid"
+
+# A client whose connection ends without releasing ends the copy as well.
+"$vellum" /Embedding >>"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 200); do
+    gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+        -m org.freedesktop.DBus.NameHasOwner "$name" 2>/dev/null | grep -q true && break
+    sleep 0.1
+done
+/usr/bin/python3 "$source_dir/tests/ole/glib_client.py" "$work" --keep >/dev/null
+for _ in $(seq 200); do
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$server_pid" 2>/dev/null; then
+    echo "the embedding copy still runs after its client's connection ended" >&2
+    exit 1
+fi
 server_pid=""
 echo "passed"

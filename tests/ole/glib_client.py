@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """A container that is not ours: GLib's own D-Bus binding, one connection.
 
-Usage: glib_client.py OUTPUT_DIR
+Usage: glib_client.py OUTPUT_DIR [--keep]
 Finds the Text File class's factory in the registration database, serves a
 minimal client site, creates an object, gives it a text, writes its picture
-to OUTPUT_DIR/picture.svg and waits (bounded) to be told of the change.
+to OUTPUT_DIR/picture.svg and waits (bounded) to be told of the change; then
+releases the object, or with --keep leaves it to the end of the connection.
 Prints one line per step; exits 0 when every step worked.
 """
 import os
@@ -81,7 +82,8 @@ def main():
     with open(os.path.join(out_dir, "picture.svg"), "wb") as f:
         f.write(svg)
     print("extent", *call("GetExtent", "(u)", 1))
-    call("Release")
+    if "--keep" not in sys.argv:
+        call("Release")
     return 0 if changes == ["DataChanged"] else 1
 
 
