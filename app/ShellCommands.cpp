@@ -95,11 +95,14 @@ BOOL CVellumApp::OnDDECommand(LPSTR lpszCommand) {
 }
 
 // A file the user opened from the desktop should be seen: the main window
-// is shown when it is hidden and comes to the front.
+// is shown when it is hidden, restored when it is minimized, and comes to
+// the front.
 void CVellumApp::ShowForShell() {
     if (!m_pMainWnd->IsWindowVisible()) {
         m_pMainWnd->ShowWindow(SW_SHOWNORMAL);
         m_pMainWnd->UpdateWindow();
+    } else if (m_pMainWnd->IsIconic()) {
+        m_pMainWnd->ShowWindow(SW_RESTORE);
     }
     m_pMainWnd->BringWindowToTop();
 }

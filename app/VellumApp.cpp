@@ -26,6 +26,7 @@ constexpr const char szHelpFile[] = "vellum.hlp";
 
 BEGIN_MESSAGE_MAP(CVellumApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_PAGESETUP, OnPageSetup)
     ON_COMMAND(ID_HELP_CONTENTS, OnHelpContents)
     ON_COMMAND(ID_FILE_SYSTEMFILES, OnSystemFiles)
     ON_COMMAND(ID_HELP_LICENSE, OnHelpLicense)
@@ -174,6 +175,11 @@ int CVellumApp::OpenSystemFiles() {
 void CVellumApp::OnDosFiles() {
     OpenDocumentFile("C:\\CONFIG.SYS");
     OpenDocumentFile("C:\\AUTOEXEC.BAT");
+}
+
+// The dialog edits the settings in place, so its result has no use here.
+void CVellumApp::OnPageSetup() {
+    g_dlgPageSetup.DoModal();
 }
 
 // The program's global objects, in this order so that the page setup object

@@ -37,6 +37,7 @@ protected:
     void OnFileNew();
     void OnSystemFiles();
     void OnDosFiles();
+    void OnPageSetup();
 
     DECLARE_MESSAGE_MAP()
 

@@ -4,6 +4,7 @@
 #include "docview/FontSetting.h"
 #include "docview/PadView.h"
 
+#include "platform/edit/TextKind.h"
 #include "platform/framework/WinApp.h"
 
 namespace {
@@ -12,6 +13,7 @@ const char szWordWrap[] = "WordWrap";
 const char szTabStops[] = "TabStops";
 const char szFont[] = "Font";
 const char szPrintFont[] = "PrintFont";
+const char szLinuxTextFiles[] = "LinuxTextFiles";
 } // namespace
 
 BOOL CPadView::m_bDefaultWordWrap = 0;
@@ -33,6 +35,9 @@ void CPadView::LoadSettings() {
     m_lfDefaultScreenLoaded = m_lfDefaultScreen;
     ReadFontSetting(szPrintFont, m_lfDefaultPrinter);
     m_lfDefaultPrinterLoaded = m_lfDefaultPrinter;
+    // Files with LF line ends and UTF-8 files read as such unless the user
+    // set LinuxTextFiles=0; the key is the user's alone and never written.
+    SetLinuxTextFiles(pApp->GetProfileInt(szSettings, szLinuxTextFiles, 1) != 0);
 }
 
 void CPadView::SaveSettings() {

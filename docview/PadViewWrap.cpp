@@ -12,9 +12,9 @@ namespace {
 constexpr DWORD dwStyleMask = 0xEFEFFF7F;
 } // namespace
 
-// What survives: the text, the font, the tab stops, the position and size,
-// the child id, the limit, the printer font, the focus, the active view and
-// the document's modified flag. What does not: the selection, the scroll
+// What survives: the text and how it reads, the font, the tab stops, the
+// position and size, the child id, the limit, the printer font, the focus,
+// the active view and the document's modified flag. What does not: the selection, the scroll
 // position and the undo history.
 BOOL CPadView::ApplyWordWrap(BOOL bWrap) {
     bWrap = bWrap ? TRUE : FALSE;
@@ -25,6 +25,7 @@ BOOL CPadView::ApplyWordWrap(BOOL bWrap) {
     CFont* pFont = edit.GetFont();
     CString strText(LockBuffer(), static_cast<int>(GetBufferLength()));
     UnlockBuffer();
+    const TextKind kind = edit.GetTextKind();
     CWnd* pParent = GetParent();
     CRect rect;
     GetRectInParent(&rect);
@@ -43,6 +44,7 @@ BOOL CPadView::ApplyWordWrap(BOOL bWrap) {
 
     edit.SetWindowText("");
     wndNew.SetWindowText(strText);
+    wndNew.SetTextKind(kind);
     if (pFont)
         wndNew.SetFont(pFont, FALSE);
     wndNew.SetTabStops(m_nTabStops);

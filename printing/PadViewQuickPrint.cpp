@@ -48,6 +48,9 @@ void CPadView::OnQuickPrint() {
     dlgStatus.SetDlgItemText(IDC_PRINT_PORTNAME,
                              AfxFormatString(strOnPort, printInfo.m_pPD->GetPortName()));
     dlgStatus.ShowWindow(SW_SHOW);
+    // The loop lets no messages through, so the window paints itself now
+    // and again as each page begins.
+    dlgStatus.UpdateWindow();
 
     const CString strDocName =
         strTitle.GetLength() > nMaxDocName ? strTitle.Left(nMaxDocName) : strTitle;
@@ -86,6 +89,7 @@ void CPadView::OnQuickPrint() {
         CString strPage;
         strPage.Format(strPageFormat, printInfo.m_nCurPage);
         dlgStatus.SetDlgItemText(IDC_PRINT_PAGENUM, strPage);
+        dlgStatus.UpdateWindow();
         pDC->StartPage();
         OnPrint(pDC, &printInfo);
         if (pDC->EndPage() < 0)

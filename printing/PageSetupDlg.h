@@ -1,15 +1,17 @@
 #pragma once
-// The page setup settings: the header and footer templates with the source
-// of the time each may show, the four margins and the header and footer
-// fonts. One object holds them for the whole run; the page setup dialog
-// edits its members in place and printing reads them.
+// The page setup dialog and the settings it edits: the header and footer
+// templates with the source of the time each may show, the four margins and
+// the header and footer fonts. One object holds them for the whole run; the
+// dialog edits its members in place and printing reads them.
 
+#include "platform/framework/BitmapButton.h"
+#include "platform/framework/Dialog.h"
 #include "platform/gdi/Font.h"
 #include "platform/system/CString.h"
 #include "platform/system/CTime.h"
 #include "platform/system/WinTypes.h"
 
-class CPageSetupDlg {
+class CPageSetupDlg : public CDialog {
 public:
     CPageSetupDlg();
 
@@ -31,9 +33,15 @@ public:
     // Replaces the first occurrence of the code, if any.
     static void ReplaceFirst(CString& strText, LPCSTR pszCode, LPCSTR pszReplacement);
 
-    // The header and footer fonts for the printer; they hold no font until
-    // the dialog creates them from the records, and then headers and
-    // footers print in the font the printer context has.
+    CBitmapButton m_btnOK;
+    CBitmapButton m_btnCancel;
+    CBitmapButton m_btnHelp;
+    CBitmapButton m_btnHeaderFont;
+    CBitmapButton m_btnFooterFont;
+
+    // The header and footer fonts for the printer. They hold no font until
+    // the dialog first opens and makes them from the records; until then
+    // headers and footers print in the font the printer context has.
     CFont m_fontHeader;
     CFont m_fontFooter;
 
@@ -67,7 +75,22 @@ public:
     // Recomputes the four hundredths fields from the inch fields.
     void ComputeHundredths();
 
+protected:
+    BOOL OnInitDialog() override;
+    // Footer before header and the bottom margin first; the hundredths
+    // follow only when every value was taken.
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnHelp();
+    void OnHeaderFont();
+    void OnFooterFont();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The font dialog on the current printer's fonts for one of the two
+    // fonts; the record changes only when a new font was made from it.
+    void ChooseFont(CFont& font, LOGFONT& lfFont);
+    static void CreateFontFrom(CFont& font, const LOGFONT& lfFont);
+
     // The values as last read from or written to the profile; only
     // SaveSettings looks at them.
     CString m_strFooterLoaded;

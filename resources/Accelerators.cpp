@@ -25,6 +25,7 @@ constexpr std::array accelMain = {
     AccelResource{CTRL, 'W', ID_FILE_SYSTEMFILES},
     AccelResource{CTRL, 'E', ID_FILE_DOSFILES},
     AccelResource{CTRL, 'P', ID_FILE_PRINT},
+    AccelResource{CTRL, 'Q', ID_FILE_QUICKPRINT},
     AccelResource{CTRL, 'Z', ID_EDIT_UNDO},
     AccelResource{ALT, VK_BACK, ID_EDIT_UNDO},
     AccelResource{CTRL, 'X', ID_EDIT_CUT},

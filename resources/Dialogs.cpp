@@ -53,6 +53,47 @@ constexpr std::array kAboutItems = {
     DialogItemResource{"BUTTON", IDC_ABOUT_ICON, "", BS_OWNERDRAW | WS_DISABLED, 7, 7, 38, 40},
 };
 
+constexpr DWORD kField = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
+
+constexpr std::array kPageSetupItems = {
+    DialogItemResource{"STATIC", IDC_STATIC, "&Header:", SS_LEFT | WS_GROUP, 9, 39, 27, 8},
+    DialogItemResource{"EDIT", IDC_HEADER, "", kField, 39, 38, 89, 13},
+    DialogItemResource{"BUTTON", IDC_HEADER_FILETIME, "File Time", kRadio | WS_GROUP | WS_TABSTOP,
+                       27, 57, 41, 10},
+    DialogItemResource{"BUTTON", IDC_HEADER_SYSTEMTIME, "System Time", kRadio, 90, 57, 52, 10},
+    DialogItemResource{"STATIC", IDC_STATIC, "&Footer:", SS_LEFT | WS_GROUP, 9, 78, 24, 8},
+    DialogItemResource{"EDIT", IDC_FOOTER, "", kField, 39, 77, 89, 13},
+    DialogItemResource{"BUTTON", IDC_FOOTER_FILETIME, "File Time", kRadio | WS_GROUP | WS_TABSTOP,
+                       26, 96, 41, 10},
+    DialogItemResource{"BUTTON", IDC_FOOTER_SYSTEMTIME, "System Time", kRadio, 90, 96, 52, 10},
+    DialogItemResource{"BUTTON", IDC_STATIC, "Margins", BS_GROUPBOX | WS_GROUP, 151, 2, 104, 72},
+    DialogItemResource{"STATIC", IDC_STATIC, "Left", SS_LEFT, 155, 38, 15, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Right", SS_LEFT, 207, 38, 19, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Top", SS_LEFT, 154, 55, 16, 8},
+    DialogItemResource{"STATIC", IDC_STATIC, "Bottom", SS_LEFT, 199, 55, 27, 8},
+    DialogItemResource{"EDIT", IDC_LEFT_MARGIN, "", kField, 171, 38, 25, 13},
+    DialogItemResource{"EDIT", IDC_RIGHT_MARGIN, "", kField, 227, 38, 25, 13},
+    DialogItemResource{"EDIT", IDC_TOP_MARGIN, "", kField, 171, 55, 25, 13},
+    DialogItemResource{"EDIT", IDC_BOTTOM_MARGIN, "", kField, 227, 55, 25, 13},
+    DialogItemResource{"BUTTON", IDC_PAGESETUP_HELP, "Help", kPictureButton, 223, 83, 25, 25},
+    DialogItemResource{"BUTTON", IDCANCEL, "Cancel", kPictureButton, 190, 83, 25, 25},
+    DialogItemResource{"BUTTON", IDOK, "Ok", kPictureButton, 157, 83, 25, 25},
+    DialogItemResource{"BUTTON", IDC_STATIC, "Header/Footer", BS_GROUPBOX, 3, 2, 145, 113},
+    DialogItemResource{"STATIC", IDC_STATIC, "#118", SS_ICON, 7, 15, 18, 20},
+    DialogItemResource{"STATIC", IDC_STATIC, "Text at the top and bottom of the page.", SS_LEFT, 29,
+                       16, 98, 18},
+    DialogItemResource{"STATIC", IDC_STATIC, "#119", SS_ICON, 7, 52, 18, 20},
+    DialogItemResource{"STATIC", IDC_STATIC, "#120", SS_ICON, 71, 52, 18, 20},
+    DialogItemResource{"STATIC", IDC_STATIC, "#119", SS_ICON, 7, 91, 18, 20},
+    DialogItemResource{"STATIC", IDC_STATIC, "#120", SS_ICON, 71, 91, 18, 20},
+    DialogItemResource{"STATIC", IDC_STATIC, "#117", SS_ICON, 155, 14, 18, 20},
+    DialogItemResource{"STATIC", IDC_STATIC, "Invisible borders at each side of the page.", SS_LEFT,
+                       175, 15, 74, 18},
+    DialogItemResource{"BUTTON", IDC_HEADER_FONT, "", kPictureButton, 130, 38, 15, 15},
+    DialogItemResource{"BUTTON", IDC_FOOTER_FONT, "", kPictureButton, 130, 76, 15, 15},
+};
+
 constexpr DWORD kCentred = SS_CENTER | SS_NOPREFIX;
 
 constexpr std::array kPrintStatusItems = {
@@ -72,6 +113,8 @@ constexpr std::array kDialogs = {
                    kSetTabStopsItems},
     DialogResource{IDD_PRINTSTATUS, "Vellum", kModalStyle | WS_VISIBLE, 0, 0, 133, 95,
                    "MS Sans Serif", 8, kPrintStatusItems},
+    DialogResource{IDD_PAGESETUP, "Page Setup", kModalStyle, 0, 0, 259, 118, "MS Sans Serif", 8,
+                   kPageSetupItems},
     DialogResource{IDD_ABOUTBOX, "About Vellum", kModalStyle, 0, 0, 195, 83, "MS Sans Serif", 8,
                    kAboutItems},
 };

@@ -51,9 +51,27 @@ constexpr UINT IDC_PRINT_DOCNAME = 1077;
 constexpr UINT IDC_PRINT_PRINTERNAME = 1078;
 constexpr UINT IDC_PRINT_PORTNAME = 1079;
 constexpr UINT IDC_PRINT_PAGENUM = 1080;
+constexpr UINT IDD_PAGESETUP = 101;
+constexpr UINT IDC_HEADER = 1002;
+constexpr UINT IDC_FOOTER = 1003;
+constexpr UINT IDC_HEADER_FILETIME = 1004;
+constexpr UINT IDC_HEADER_SYSTEMTIME = 1005;
+constexpr UINT IDC_FOOTER_FILETIME = 1006;
+constexpr UINT IDC_FOOTER_SYSTEMTIME = 1007;
+constexpr UINT IDC_LEFT_MARGIN = 1008;
+constexpr UINT IDC_RIGHT_MARGIN = 1009;
+constexpr UINT IDC_TOP_MARGIN = 1010;
+constexpr UINT IDC_BOTTOM_MARGIN = 1011;
+constexpr UINT IDC_PAGESETUP_HELP = 1012;
+constexpr UINT IDC_HEADER_FONT = 1066;
+constexpr UINT IDC_FOOTER_FONT = 1068;
 
 // Icons.
 constexpr UINT IDI_TABSTOPS = 116;
+constexpr UINT IDI_MARGINS = 117;
+constexpr UINT IDI_HEADERFOOTER = 118;
+constexpr UINT IDI_FILETIME = 119;
+constexpr UINT IDI_SYSTEMTIME = 120;
 
 // Bitmaps of the picture buttons: up, pressed and focused.
 constexpr UINT IDB_HELP = 128;
@@ -65,6 +83,8 @@ constexpr UINT IDB_OK_FOCUS = 138;
 constexpr UINT IDB_CANCEL = 147;
 constexpr UINT IDB_CANCEL_SEL = 148;
 constexpr UINT IDB_CANCEL_FOCUS = 149;
+constexpr UINT IDB_FONT = 156;
+constexpr UINT IDB_FONT_SEL = 157;
 constexpr UINT IDB_NEW_TEXT = 159;
 constexpr UINT IDB_NEW_TEXT_SEL = 160;
 constexpr UINT IDB_NEW_BATCH = 161;
@@ -72,8 +92,9 @@ constexpr UINT IDB_NEW_BATCH_SEL = 162;
 constexpr UINT IDB_NEW_INI = 163;
 constexpr UINT IDB_NEW_INI_SEL = 164;
 
-// The New dialog's help topic.
+// The New dialog's and the Page Setup dialog's help topics.
 constexpr DWORD HELP_CONTEXT_NEWFILE = 105;
+constexpr DWORD HELP_CONTEXT_PAGESETUP = 102;
 
 // The editor's commands.
 constexpr UINT ID_VIEW_MIRRORFONT = 104;

@@ -12,12 +12,16 @@ namespace {
 
 constexpr std::array strings = {
     StringResource{IDR_MAINFRAME, "Vellum"},
-    StringResource{IDR_TEXTTYPE, "\nUntitled\nText File\nText Files (*.txt)\n.txt\nTextFile\nText file"},
-    StringResource{IDR_INITYPE, "\nUntitled\nInitialization File\nInitialization Files (*.ini)\n.ini\n"
-                                "InitFile\nInitialization File"},
-    StringResource{IDR_BATCHTYPE, "\nUntitled\nBatch File\nBatch Files (*.bat)\n.bat\nBatchFile\nBatch File"},
-    StringResource{IDP_OLE_INIT_FAILED, "OLE 2.0 initialization failed.  Make sure that the OLE libraries "
-                                        "are the correct version."},
+    StringResource{IDR_TEXTTYPE,
+                   "\nUntitled\nText File\nText Files (*.txt)\n.txt\nTextFile\nText file"},
+    StringResource{IDR_INITYPE,
+                   "\nUntitled\nInitialization File\nInitialization Files (*.ini)\n.ini\n"
+                   "InitFile\nInitialization File"},
+    StringResource{IDR_BATCHTYPE,
+                   "\nUntitled\nBatch File\nBatch Files (*.bat)\n.bat\nBatchFile\nBatch File"},
+    StringResource{IDP_OLE_INIT_FAILED,
+                   "OLE 2.0 initialization failed.  Make sure that the OLE libraries "
+                   "are the correct version."},
     StringResource{IDS_NO_PRINTER_DC, "Cannot get printer device context."},
     StringResource{IDS_NO_PRINTER_DEFAULTS, "Cannot get printer device defaults."},
     StringResource{IDS_ABOUT_DISK_UNAVAILABLE, "Unavailable"},
@@ -88,18 +92,28 @@ constexpr std::array strings = {
     StringResource{ID_INDICATOR_CAPS, "CAP"},
     StringResource{ID_INDICATOR_NUM, "NUM"},
     StringResource{ID_INDICATOR_SCRL, "SCRL"},
-    StringResource{AFX_IDP_FAILED_INVALID_PATH,
-                   "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
-    StringResource{AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, it is opened by someone else."},
+    StringResource{
+        AFX_IDP_FAILED_INVALID_PATH,
+        "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+    StringResource{AFX_IDP_FAILED_ACCESS_READ,
+                   "Unable to read from %1, it is opened by someone else."},
     StringResource{AFX_IDP_FAILED_ACCESS_WRITE,
                    "Unable to write to %1, it is read-only or opened by someone else."},
     StringResource{AFX_IDP_FAILED_DISK_FULL, "Destination disk drive is full."},
     StringResource{AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
     StringResource{AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
+    StringResource{AFX_IDP_ASK_TO_SAVE_OTHER_FILE,
+                   "%1\nThis name now leads to another file than the one that was opened.\n"
+                   "Save over that file?"},
+    StringResource{AFX_IDP_ASK_TO_PUT_BACK, "%1\nThe last save of this file did not finish.\n"
+                                            "Put back its contents from before that save?"},
     StringResource{AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
     StringResource{AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
     StringResource{AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     StringResource{AFX_IDP_ASK_TO_SAVE, "Save Changes to %1?"},
+    StringResource{AFX_IDP_ASK_TO_RECOVER,
+                   "The text of %1 was kept when the program last ended without saving it.\n"
+                   "Restore it? The restored text is saved to the file only when you save it."},
     StringResource{AFX_IDP_FILE_TOO_LARGE, "The file is too large to open."},
     StringResource{AFX_IDP_FIND_NOT_FOUND, "Cannot find \"%1\"."},
     StringResource{AFX_IDS_OPENFILE, "File Open"},
@@ -122,4 +136,6 @@ constexpr std::array strings = {
 
 } // namespace
 
-std::span<const StringResource> VellumStrings() { return strings; }
+std::span<const StringResource> VellumStrings() {
+    return strings;
+}

@@ -4,12 +4,14 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang
-    qt6-base-dev qt6-base-dev-tools libqt6widgets6 libqt6printsupport6 libqt6network6
+    qt6-base-dev qt6-base-dev-tools libqt6widgets6 libqt6printsupport6
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
-    qt6-svg-dev libqt6svg6 dbus-daemon libglib2.0-bin python3-gi librsvg2-bin openbox x11-apps
-    libxcb1-dev suckless-tools gir1.2-glib-2.0
+    xvfb xauth x11-utils x11-apps openbox fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
+    qt6-svg-dev libqt6svg6 dbus-daemon libglib2.0-bin python3-gi librsvg2-bin
+    desktop-file-utils libxcb1-dev suckless-tools gir1.2-glib-2.0
+    # The peers that the benchmarks in bench/ are measured against.
+    enscript ghostscript l3afpad hyperfine valgrind
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the main window and the About box on a
-# private X server (Xvfb), with the program's own rendering of its windows.
+# Takes the README's pictures of the main window, the About box and the Page
+# Setup dialog on a private X server (Xvfb), with the program's own rendering
+# of its windows.
 # Usage: scripts/screenshots.sh [build-directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -21,10 +21,17 @@ BOOL CCopyingDlg::OnInitDialog() {
     ShowWindow(SW_SHOW);
     UpdateWindow();
 
-    Install();
+    const CString strFailures = Install();
+    // The user learns which files are missing, and why, before the chain
+    // goes on to a completion notice that then says so too.
+    if (!strFailures.IsEmpty()) {
+        CString strNotice;
+        strNotice.LoadString(IDS_NOT_INSTALLED);
+        AfxMessageBox(AfxFormatString(strNotice, strFailures), MB_OK | MB_ICONEXCLAMATION);
+    }
 
     DestroyWindow();
-    if (CSetupCompleteDlg* pDlg = new (std::nothrow) CSetupCompleteDlg)
+    if (CSetupCompleteDlg* pDlg = new (std::nothrow) CSetupCompleteDlg(strFailures.IsEmpty()))
         pDlg->Create(IDD_SETUPCOMPLETE, AfxGetMainWnd());
     return TRUE;
 }
@@ -33,14 +40,17 @@ BOOL CCopyingDlg::OnInitDialog() {
 // the files that cannot go there are skipped. The libraries go to the
 // Windows directory's SYSTEM folder, made here when the Windows directory
 // is new, as the system folder of an installed system always exists.
-void CCopyingDlg::Install() {
+// Returns a line for each file that was not installed, naming it and why.
+CString CCopyingDlg::Install() {
+    CString strFailures;
     MakeOneDirectory(g_strInstallDir);
-    InstallPair(IDS_FILE_PROGRAM, g_strInstallDir);
-    InstallPair(IDS_FILE_HELP, g_strInstallDir);
-    InstallPair(IDS_FILE_VIEWER, g_strInstallDir);
+    InstallPair(IDS_FILE_PROGRAM, g_strInstallDir, &strFailures);
+    InstallPair(IDS_FILE_HELP, g_strInstallDir, &strFailures);
+    InstallPair(IDS_FILE_VIEWER, g_strInstallDir, &strFailures);
 
     const CString strSystemDir = GetWindowsDirectory() + "\\SYSTEM";
     MakeOneDirectory(strSystemDir);
-    InstallPair(IDS_FILE_CTL3D, strSystemDir);
-    InstallPair(IDS_FILE_OLEUI, strSystemDir);
+    InstallPair(IDS_FILE_CTL3D, strSystemDir, &strFailures);
+    InstallPair(IDS_FILE_OLEUI, strSystemDir, &strFailures);
+    return strFailures;
 }

@@ -16,5 +16,5 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    void Install();
+    CString Install();
 };

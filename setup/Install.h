@@ -13,12 +13,17 @@ CString InstallPath(LPCSTR lpszDir, LPCSTR lpszInstalledName);
 
 // Expands the compressed file (a bare name, looked for as the platform looks
 // for files) into the directory under its installed name, replacing a file
-// installed before. A file that cannot be opened, created or expanded is
-// skipped, and nothing is reported; a file installed before stays as it was.
-void InstallFile(LPCSTR lpszCompressedName, LPCSTR lpszInstalledName, LPCSTR lpszDir);
+// installed before. Returns 0, or the id of the string that says why the
+// file was not installed: it cannot be found, it is damaged, or it cannot be
+// written there. A file installed before then stays as it was. A name whose
+// last character is "_" marks a compressed file: one that is not a valid
+// compressed file is damaged, never copied as it is.
+UINT InstallFile(LPCSTR lpszCompressedName, LPCSTR lpszInstalledName, LPCSTR lpszDir);
 
-// Installs the pair of the file table whose compressed name has that string id.
-void InstallPair(UINT nIDCompressedName, LPCSTR lpszDir);
+// Installs the pair of the file table whose compressed name has that string
+// id. A file that is not installed adds a line to *pstrFailures naming its
+// destination and why.
+void InstallPair(UINT nIDCompressedName, LPCSTR lpszDir, CString* pstrFailures);
 
 // Creates one directory (never its parents); FALSE when it cannot be made,
 // which is also the answer for a directory that exists already.

@@ -1,7 +1,9 @@
 #include "setup/InstallTarget.h"
 
 #include "platform/system/DosPath.h"
+#include "platform/system/SaveJournal.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -54,15 +56,27 @@ CInstallTarget::~CInstallTarget() {
     Discard();
 }
 
+// The temporary file has a name the next start of the installer knows, and
+// a note says it exists, so that a kill during the copy leaves nothing that
+// the next start does not remove.
 BOOL CInstallTarget::Create() {
     const std::string& dest = m_strDestination.str();
-    std::string pattern = DirectoryOf(dest) + "/." + NameOf(dest) + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return FALSE;
-    ::close(fd);
-    m_strTemp = CString(pattern);
-    return TRUE;
+    for (int nAttempt = 0; nAttempt < 16; ++nAttempt) {
+        std::string temp = DirectoryOf(dest) + "/" + CSaveJournal::TemporaryNameFor(NameOf(dest));
+        std::string note = CSaveJournal::BeginTemporary(temp);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            m_strTemp = CString(temp);
+            m_strNote = note;
+            return TRUE;
+        }
+        const int osError = errno;
+        CSaveJournal::End(note);
+        if (osError != EEXIST)
+            return FALSE;
+    }
+    return FALSE;
 }
 
 BOOL CInstallTarget::Commit(LPCSTR lpszSourcePath) {
@@ -73,6 +87,8 @@ BOOL CInstallTarget::Commit(LPCSTR lpszSourcePath) {
         std::rename(m_strTemp.c_str(), m_strDestination.c_str()) != 0)
         return FALSE;
     m_strTemp.Empty();
+    CSaveJournal::End(m_strNote);
+    m_strNote.clear();
     return TRUE;
 }
 
@@ -80,4 +96,6 @@ void CInstallTarget::Discard() {
     if (!m_strTemp.IsEmpty())
         ::unlink(m_strTemp.c_str());
     m_strTemp.Empty();
+    CSaveJournal::End(m_strNote);
+    m_strNote.clear();
 }

@@ -3,9 +3,12 @@
 // bytes go to a temporary file in the destination's directory, which is
 // renamed over the destination only when the expansion completed. So a
 // missing, damaged or half-copied source never truncates or removes a file
-// that was installed before.
+// that was installed before, and a kill during the copy leaves a temporary
+// file that the installer's next start removes.
 
 #include "platform/system/CString.h"
+
+#include <string>
 
 class CInstallTarget {
 public:
@@ -28,4 +31,5 @@ private:
 
     CString m_strDestination; // host path
     CString m_strTemp;        // host path, empty when there is none
+    std::string m_strNote;    // the note that lets the next start remove it
 };

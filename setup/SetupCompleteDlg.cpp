@@ -3,7 +3,8 @@
 #include "platform/framework/AfxRes.h"
 #include "setup/SetupIds.h"
 
-CSetupCompleteDlg::CSetupCompleteDlg() : CDialog(IDD_SETUPCOMPLETE) {}
+CSetupCompleteDlg::CSetupCompleteDlg(BOOL bAllInstalled)
+    : CDialog(IDD_SETUPCOMPLETE), m_bAllInstalled(bAllInstalled) {}
 
 BOOL CSetupCompleteDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -11,6 +12,11 @@ BOOL CSetupCompleteDlg::OnInitDialog() {
     m_btnExit.LoadBitmaps(IDB_EXIT_UP, IDB_EXIT_DOWN, IDB_EXIT_FOCUS);
     m_btnExit.SubclassDlgItem(ID_APP_EXIT, this);
     m_btnExit.SizeToContent();
+    if (!m_bAllInstalled) {
+        CString strText;
+        strText.LoadString(IDS_NOT_ALL_INSTALLED);
+        SetDlgItemText(IDC_COMPLETE_TEXT, strText);
+    }
     return TRUE;
 }
 

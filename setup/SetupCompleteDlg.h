@@ -1,12 +1,14 @@
 #pragma once
 // The completion notice (117). Enter does nothing; Exit ends the program.
+// After an installation that left files out, its text says so instead of
+// claiming a full installation.
 
 #include "platform/framework/BitmapButton.h"
 #include "platform/framework/Dialog.h"
 
 class CSetupCompleteDlg : public CDialog {
 public:
-    CSetupCompleteDlg();
+    explicit CSetupCompleteDlg(BOOL bAllInstalled = TRUE);
 
 protected:
     BOOL OnInitDialog() override;
@@ -14,4 +16,5 @@ protected:
     void PostNcDestroy() override;
 
     CBitmapButton m_btnExit;
+    BOOL m_bAllInstalled;
 };

@@ -51,7 +51,7 @@ constexpr std::array copyingItems = {
 
 constexpr std::array setupCompleteItems = {
     DialogItemResource{"BUTTON", ID_APP_EXIT, "Exit", kButton, 73, 38, 25, 25},
-    DialogItemResource{"STATIC", IDC_STATIC,
+    DialogItemResource{"STATIC", IDC_COMPLETE_TEXT,
                        "Setup has fully installed Vellum, we hope you enjoy your new text editor.",
                        kText, 29, 6, 141, 18},
     DialogItemResource{"STATIC", IDC_STATIC, "#104", kIcon, 5, 5, 0, 0},

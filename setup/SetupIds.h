@@ -40,3 +40,14 @@ constexpr UINT IDS_FILE_HELP = 3;
 constexpr UINT IDS_FILE_CTL3D = 5;
 constexpr UINT IDS_FILE_OLEUI = 7;
 constexpr UINT IDS_FILE_VIEWER = 9;
+
+// Why a file was not installed (%1 is its name on the distribution disk),
+// the notice that names the files, and the completion text then.
+constexpr UINT IDS_FAILED_NOT_ON_DISK = 20;
+constexpr UINT IDS_FAILED_DAMAGED = 21;
+constexpr UINT IDS_FAILED_CANNOT_WRITE = 22;
+constexpr UINT IDS_NOT_INSTALLED = 23;
+constexpr UINT IDS_NOT_ALL_INSTALLED = 24;
+
+// The completion notice's text.
+constexpr UINT IDC_COMPLETE_TEXT = 1001;

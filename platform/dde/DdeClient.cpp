@@ -2,35 +2,24 @@
 
 #include "platform/dde/DdeEndpoint.h"
 #include "platform/dde/DdeRequest.h"
+#include "platform/socket/LocalSocket.h"
 
-#include <QDeadlineTimer>
-#include <QLocalSocket>
-#include <QThread>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 namespace {
 
-bool ConnectBefore(QLocalSocket& socket, const QString& strPath, const QDeadlineTimer& deadline) {
+// The owner may still be starting: its socket appears once it listens.
+bool ConnectBefore(CLocalSocket& socket, const std::string& strPath,
+                   CLocalSocket::Deadline deadline) {
     for (;;) {
-        socket.connectToServer(strPath);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+        if (socket.Connect(strPath, deadline))
             return true;
-        socket.abort();
-        if (deadline.hasExpired())
+        if (std::chrono::steady_clock::now() >= deadline)
             return false;
-        QThread::msleep(50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-}
-
-bool SendAndAwaitAnswer(QLocalSocket& socket, const std::string& strRequest,
-                        const QDeadlineTimer& deadline, char* pchAnswer) {
-    socket.write(strRequest.data(), static_cast<qint64>(strRequest.size()));
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-            return false;
-    while (socket.bytesAvailable() < 1)
-        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            return false;
-    return socket.read(pchAnswer, 1) == 1;
 }
 
 } // namespace
@@ -44,18 +33,17 @@ BOOL AfxDdeExecute(LPCSTR lpszApplication, LPCSTR lpszTopic, LPCSTR lpszCommand,
             *pError = strError;
         return FALSE;
     }
-    QDeadlineTimer deadline(nTimeout);
-    QLocalSocket socket;
-    QString strPath = QString::fromLocal8Bit(endpoint.strSocket.c_str());
+    const CLocalSocket::Deadline deadline = CLocalSocket::DeadlineIn(nTimeout);
+    CLocalSocket socket;
     char chAnswer = 0;
-    if (!ConnectBefore(socket, strPath, deadline))
+    if (!ConnectBefore(socket, endpoint.strSocket.str(), deadline))
         strError = "no running copy answers";
-    else if (!SendAndAwaitAnswer(socket, DdeRequest{lpszTopic, lpszCommand}.Encode(), deadline,
-                                 &chAnswer))
-        strError = CString(socket.errorString().toStdString());
+    else if (!socket.SendAll(DdeRequest{lpszTopic, lpszCommand}.Encode(), deadline) ||
+             socket.Receive(&chAnswer, 1, deadline) != 1)
+        strError = socket.GetError() != 0 ? std::strerror(socket.GetError())
+                                          : "the running copy ended the conversation";
     else if (chAnswer != DdeRequest::kAck)
         strError = "the request was refused";
-    socket.disconnectFromServer();
     if (strError.IsEmpty())
         return TRUE;
     if (pError)

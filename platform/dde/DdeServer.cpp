@@ -2,36 +2,18 @@
 
 #include "platform/dde/DdeRequest.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QObject>
 #include <QTimer>
 
 #include <cstring>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-// The directory is private already; the peer's identity is checked as well,
-// so that a socket passed to another user's process is of no use to it.
-bool IsSameUser(QLocalSocket* pSocket) {
-    struct ucred cred = {};
-    socklen_t nLength = sizeof cred;
-    int fd = static_cast<int>(pSocket->socketDescriptor());
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &nLength) == 0 &&
-           cred.uid == ::geteuid();
-}
-
-} // namespace
 
 CDdeServer::CDdeServer(LPCSTR lpszApplication, LPCSTR lpszTopic)
     : m_strApplication(lpszApplication), m_strTopic(lpszTopic) {}
 
 // The socket file goes with the server, then the lock file.
 CDdeServer::~CDdeServer() {
-    if (m_pServer)
-        m_pServer->close();
     m_pServer.reset();
+    m_pContext.reset();
     m_lock.Release();
 }
 
@@ -56,58 +38,40 @@ BOOL CDdeServer::Listen(Handler handler, CString* pError) {
     if (Claim(pError) != CDdeLock::claimed)
         return FALSE;
     m_handler = std::move(handler);
-    QString strPath = QString::fromLocal8Bit(m_endpoint.strSocket.c_str());
-    // Only the lock's holder gets here, so a socket of that name is a dead copy's.
-    QLocalServer::removeServer(strPath);
-    m_pServer = std::make_unique<QLocalServer>();
-    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_pServer->listen(strPath)) {
+    m_pContext = std::make_unique<QObject>();
+    m_pServer = std::make_unique<CLocalServer>(
+        [this](CLocalServer::Connection& connection, std::string& buffer) {
+            return OnReceived(connection, buffer);
+        });
+    std::string strError;
+    if (!m_pServer->Listen(m_endpoint.strSocket.str(), strError)) {
         if (pError)
-            *pError = CString(m_pServer->errorString().toStdString());
+            *pError = CString(strError);
         m_pServer.reset();
         return FALSE;
     }
-    QObject::connect(m_pServer.get(), &QLocalServer::newConnection, [this] { OnNewConnection(); });
     return TRUE;
 }
 
 BOOL CDdeServer::IsListening() const {
-    return m_pServer && m_pServer->isListening();
-}
-
-void CDdeServer::OnNewConnection() {
-    while (QLocalSocket* pSocket = m_pServer->nextPendingConnection()) {
-        QObject::connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
-        if (!IsSameUser(pSocket)) {
-            pSocket->abort();
-            continue;
-        }
-        auto buffer = std::make_shared<std::string>();
-        QObject::connect(pSocket, &QLocalSocket::readyRead, pSocket,
-                         [this, pSocket, buffer] { OnReadyRead(pSocket, *buffer); });
-        if (pSocket->bytesAvailable() > 0)
-            OnReadyRead(pSocket, *buffer);
-    }
+    return m_pServer && m_pServer->IsListening();
 }
 
 // The answer is written before the command runs: the client learns only
 // that the request arrived, never what came of it.
-void CDdeServer::OnReadyRead(QLocalSocket* pSocket, std::string& buffer) {
-    QByteArray bytes = pSocket->readAll();
-    buffer.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+bool CDdeServer::OnReceived(CLocalServer::Connection& connection, std::string& buffer) {
     bool bBad = false;
     while (std::optional<DdeRequest> request = DdeRequest::Decode(buffer, &bBad)) {
-        bool bOurs = CString(request->strTopic.c_str()).CompareNoCase(m_strTopic) == 0;
-        char chAnswer = bOurs ? DdeRequest::kAck : DdeRequest::kNack;
-        pSocket->write(&chAnswer, 1);
-        pSocket->flush();
-        if (bOurs)
-            m_pending.push_back(request->strCommand.substr(0, kMaxCommand));
+        const bool bOurs = CString(request->strTopic.c_str()).CompareNoCase(m_strTopic) == 0;
+        const bool bFits = request->strCommand.size() <= kMaxCommand;
+        const char chAnswer = bOurs && bFits ? DdeRequest::kAck : DdeRequest::kNack;
+        connection.Send(std::string_view(&chAnswer, 1));
+        if (chAnswer == DdeRequest::kAck)
+            m_pending.push_back(std::move(request->strCommand));
     }
-    if (bBad)
-        pSocket->abort();
     if (!m_pending.empty())
-        QTimer::singleShot(0, m_pServer.get(), [this] { RunPending(); });
+        QTimer::singleShot(0, m_pContext.get(), [this] { RunPending(); });
+    return !bBad;
 }
 
 // A command may run a nested loop (a message box); requests that arrive

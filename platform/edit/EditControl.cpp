@@ -1,6 +1,7 @@
 #include "platform/edit/EditControl.h"
 
 #include "platform/edit/AnsiDisplay.h"
+#include "platform/edit/ClipboardText.h"
 #include "platform/edit/EditMirror.h"
 #include "platform/edit/EditText.h"
 #include "platform/edit/EditWidget.h"
@@ -82,6 +83,20 @@ BOOL EditControl::SetText(std::string_view text) {
     if (onChange)
         onChange();
     return TRUE;
+}
+
+TextKind EditControl::GetTextKind() const {
+    return m_pText->GetKind();
+}
+
+void EditControl::SetTextKind(TextKind kind) {
+    if (kind == m_pText->GetKind())
+        return;
+    m_pText->SetKind(kind);
+    m_pWidget->SetSyncing(true);
+    m_pMirror->Reset();
+    m_pWidget->SetSyncing(false);
+    ShowSelection(TRUE);
 }
 
 void EditControl::GetSel(int& nStart, int& nEnd) const {
@@ -205,8 +220,8 @@ void EditControl::Copy() {
     const int nEnd = m_pText->GetSelEnd();
     if (nStart == nEnd)
         return;
-    QApplication::clipboard()->setMimeData(
-        CreateAnsiMimeData(std::string_view(m_pText->GetText()).substr(nStart, nEnd - nStart)));
+    QApplication::clipboard()->setMimeData(CreateTextMimeData(
+        std::string_view(m_pText->GetText()).substr(nStart, nEnd - nStart), m_pText->GetKind()));
 }
 
 void EditControl::Cut() {
@@ -217,7 +232,8 @@ void EditControl::Cut() {
 }
 
 void EditControl::Paste() {
-    const std::string bytes = AnsiFromMimeData(QApplication::clipboard()->mimeData());
+    const std::string bytes =
+        BytesFromMimeData(QApplication::clipboard()->mimeData(), m_pText->GetKind());
     if (!bytes.empty())
         ReplaceFromUser(bytes, EditKind::Other);
 }
@@ -230,7 +246,7 @@ void EditControl::SelectAll() {
 }
 
 BOOL EditControl::CanPaste() const {
-    return MimeDataHasText(QApplication::clipboard()->mimeData());
+    return ClipboardHasText();
 }
 
 BOOL EditControl::GetModify() const {

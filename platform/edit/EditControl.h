@@ -1,9 +1,11 @@
 #pragma once
 // The multi-line EDIT control: a text of bytes in the ANSI code page with
-// CR LF line breaks, shown in a Qt plain-text widget. The byte model
+// CR LF line breaks, or, opened from a Linux file, in UTF-8 or with LF line
+// breaks (TextKind), shown in a Qt plain-text widget. The byte model
 // (EditText) is the authority; the widget only shows it and turns the user's
 // keys, pastes and drops into edits of the model.
 
+#include "platform/edit/TextKind.h"
 #include "platform/system/WinTypes.h"
 
 #include <QFont>
@@ -41,7 +43,14 @@ public:
     int GetTextLength() const;
     BOOL SetText(std::string_view text);
 
-    // Byte offsets; a CR LF counts two and a selection never splits one.
+    // How the text reads, decided by SetText from the bytes it is given.
+    // SetTextKind keeps a kind decided before, for the same text moved
+    // into another control.
+    TextKind GetTextKind() const;
+    void SetTextKind(TextKind kind);
+
+    // Byte offsets; a CR LF counts two, a UTF-8 character its bytes, and a
+    // selection never splits either.
     // SetSel(0, -1) selects everything, a start of -1 removes the selection.
     void GetSel(int& nStart, int& nEnd) const;
     void SetSel(int nStart, int nEnd, BOOL bNoScroll = FALSE);

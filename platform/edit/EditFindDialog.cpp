@@ -1,7 +1,6 @@
 #include "platform/edit/EditFindDialog.h"
 
 #include "platform/edit/EditSearch.h"
-#include "platform/system/Codepage1252.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -15,24 +14,13 @@
 
 namespace {
 
-bool BytesFromField(const QLineEdit* pField, std::string& bytes) {
-    bytes.clear();
-    for (const QChar ch : pField->text()) {
-        char b = 0;
-        if (!AnsiFromUnicodeChar(ch.unicode(), &b))
-            return false;
-        bytes += b;
-    }
-    return true;
+std::string TextFromField(const QLineEdit* pField) {
+    const QByteArray utf8 = pField->text().toUtf8();
+    return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
-std::u16string_view Utf16(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
-}
-
-QString FieldFromBytes(const std::string& bytes) {
-    const std::u16string wide = AnsiToUnicode(bytes);
-    return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+QString FieldFromText(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -95,11 +83,13 @@ void EditFindDialog::BuildLayout() {
 }
 
 void EditFindDialog::showEvent(QShowEvent* pEvent) {
-    // The dialog opens with the options of the last search.
-    m_pFind->setText(FieldFromBytes(m_search.strFind));
+    // The dialog opens with the options of the last search, and the caret
+    // in "Find What" with its text selected, wherever the user left it.
+    m_pFind->setText(FieldFromText(m_search.strFind));
     m_pFind->selectAll();
+    m_pFind->setFocus();
     if (m_pReplace)
-        m_pReplace->setText(FieldFromBytes(m_search.strReplace));
+        m_pReplace->setText(FieldFromText(m_search.strReplace));
     m_pWholeWord->setChecked(m_search.bWholeWord);
     m_pMatchCase->setChecked(m_search.bMatchCase);
     if (m_pDown)
@@ -117,34 +107,29 @@ void EditFindDialog::UpdateButtons() {
     }
 }
 
-bool EditFindDialog::ReadFields() {
-    // A replacement gets '?' for what the code page cannot hold, as pasted text does.
+void EditFindDialog::ReadFields() {
     if (m_pReplace)
-        m_search.strReplace = UnicodeToAnsi(Utf16(m_pReplace->text()));
+        m_search.strReplace = TextFromField(m_pReplace);
+    m_search.strFind = TextFromField(m_pFind);
     m_search.bWholeWord = m_pWholeWord->isChecked();
     m_search.bMatchCase = m_pMatchCase->isChecked();
     m_search.bDown = m_pDown ? m_pDown->isChecked() : true;
-    if (BytesFromField(m_pFind, m_search.strFind))
-        return true;
-    // No text holds such a character: report it as not found, and keep no
-    // stand-in for it that a later Find Next could match.
-    if (m_search.onNotFound)
-        m_search.onNotFound(UnicodeToAnsi(Utf16(m_pFind->text())));
-    m_search.strFind.clear();
-    return false;
 }
 
 void EditFindDialog::OnFindNext() {
-    if (ReadFields() && m_pTarget)
+    ReadFields();
+    if (m_pTarget)
         m_search.FindNext(*m_pTarget);
 }
 
 void EditFindDialog::OnReplace() {
-    if (ReadFields() && m_pTarget)
+    ReadFields();
+    if (m_pTarget)
         m_search.ReplaceCurrent(*m_pTarget);
 }
 
 void EditFindDialog::OnReplaceAll() {
-    if (ReadFields() && m_pTarget)
+    ReadFields();
+    if (m_pTarget)
         m_search.ReplaceAll(*m_pTarget);
 }

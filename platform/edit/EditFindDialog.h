@@ -33,9 +33,8 @@ protected:
 
 private:
     void BuildLayout();
-    // Copies the fields into the search; false when the text to find has a
-    // character the code page cannot hold, which no text can then contain.
-    bool ReadFields();
+    // Copies the fields into the search, the texts as the user wrote them.
+    void ReadFields();
     void UpdateButtons();
 
     EditSearch& m_search;

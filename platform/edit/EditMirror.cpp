@@ -15,15 +15,6 @@ bool HasLineByte(std::string_view bytes) {
     return bytes.find_first_of("\r\n") != std::string_view::npos;
 }
 
-bool IsBreakAt(std::string_view bytes, size_t nCr) {
-    return nCr + 1 < bytes.size() && bytes[nCr] == '\r' && bytes[nCr + 1] == '\n';
-}
-
-// A line break that straddles nOffset, the CR before it and the LF after.
-bool SplitsBreak(std::string_view bytes, int nOffset) {
-    return nOffset > 0 && IsBreakAt(bytes, static_cast<size_t>(nOffset - 1));
-}
-
 } // namespace
 
 EditMirror::EditMirror(QTextDocument* pDocument, const EditText& text)
@@ -31,57 +22,63 @@ EditMirror::EditMirror(QTextDocument* pDocument, const EditText& text)
 
 void EditMirror::Reset() {
     m_strShown = m_text.GetText();
-    m_pDocument->setPlainText(DisplayFromAnsi(m_strShown));
+    m_pDocument->setPlainText(DisplayFromBytes(m_strShown, m_text.GetKind()));
 }
 
 void EditMirror::Apply(const EditChange& change) {
     if (!change.bChanged)
         return;
+    const TextKind kind = m_text.GetKind();
     const std::string& now = m_text.GetText();
     const std::string_view inserted(now.data() + change.nPos, change.nInserted);
     const int nOldEnd = change.nPos + change.nRemoved;
     if (IsPlainChange(change)) {
         // Neither side holds a line break: only the characters in one line change.
         const int nFrom = PositionFromOffset(change.nPos);
-        Rewrite(nFrom, nFrom + change.nRemoved, inserted);
+        const std::string_view removed =
+            std::string_view(m_strShown).substr(change.nPos, change.nRemoved);
+        Rewrite(nFrom, nFrom + DisplayLength(removed, kind), inserted);
         m_strShown.replace(change.nPos, change.nRemoved, inserted);
         return;
     }
     // Rewrite whole lines, from the start of the old line where the change
     // begins to the first old line break that the change left intact.
-    const size_t nBreakBefore =
-        change.nPos >= 2 ? m_strShown.rfind("\r\n", change.nPos - 2) : std::string::npos;
-    const int nLineStart = nBreakBefore == std::string::npos ? 0 : int(nBreakBefore) + 2;
-    size_t nLineEnd = m_strShown.find("\r\n", nOldEnd);
+    const std::string_view lineBreak = LineBreakOf(kind);
+    const size_t nBreakBefore = change.nPos >= int(lineBreak.size())
+                                    ? m_strShown.rfind(lineBreak, change.nPos - lineBreak.size())
+                                    : std::string::npos;
+    const int nLineStart =
+        nBreakBefore == std::string::npos ? 0 : int(nBreakBefore + lineBreak.size());
+    size_t nLineEnd = m_strShown.find(lineBreak, nOldEnd);
     if (nLineEnd == std::string::npos)
         nLineEnd = m_strShown.size();
     const std::string_view oldPart(m_strShown.data() + nLineStart, nLineEnd - nLineStart);
-    int nOldPairs = 0;
-    for (size_t i = oldPart.find("\r\n"); i != std::string_view::npos;
-         i = oldPart.find("\r\n", i + 2))
-        ++nOldPairs;
     const int nFrom = m_pDocument->findBlockByNumber(m_text.LineFromOffset(nLineStart)).position();
-    const int nTo = nFrom + static_cast<int>(oldPart.size()) - nOldPairs;
+    const int nTo = nFrom + DisplayLength(oldPart, kind);
     const int nNewEnd = static_cast<int>(nLineEnd) + change.nInserted - change.nRemoved;
     Rewrite(nFrom, nTo, std::string_view(now).substr(nLineStart, nNewEnd - nLineStart));
     m_strShown.replace(change.nPos, change.nRemoved, inserted);
 }
 
+// A change at the edge of a line break or a character (one that joins or
+// parts bytes) changes what its neighbours show, so it is not plain.
 bool EditMirror::IsPlainChange(const EditChange& change) const {
+    const TextKind kind = m_text.GetKind();
     const std::string& now = m_text.GetText();
-    const int nOldEnd = change.nPos + change.nRemoved;
-    const int nNewEnd = change.nPos + change.nInserted;
-    return !HasLineByte(std::string_view(m_strShown).substr(change.nPos, change.nRemoved)) &&
-           !HasLineByte(std::string_view(now).substr(change.nPos, change.nInserted)) &&
-           !SplitsBreak(m_strShown, change.nPos) && !SplitsBreak(m_strShown, nOldEnd) &&
-           !SplitsBreak(now, change.nPos) && !SplitsBreak(now, nNewEnd);
+    const size_t nPos = static_cast<size_t>(change.nPos);
+    const size_t nOldEnd = nPos + static_cast<size_t>(change.nRemoved);
+    const size_t nNewEnd = nPos + static_cast<size_t>(change.nInserted);
+    return !HasLineByte(std::string_view(m_strShown).substr(nPos, change.nRemoved)) &&
+           !HasLineByte(std::string_view(now).substr(nPos, change.nInserted)) &&
+           IsTextBoundary(m_strShown, nPos, kind) && IsTextBoundary(m_strShown, nOldEnd, kind) &&
+           IsTextBoundary(now, nPos, kind) && IsTextBoundary(now, nNewEnd, kind);
 }
 
 void EditMirror::Rewrite(int nFrom, int nTo, std::string_view bytes) {
     QTextCursor cursor(m_pDocument);
     cursor.setPosition(nFrom);
     cursor.setPosition(nTo, QTextCursor::KeepAnchor);
-    const QString shown = DisplayFromAnsi(bytes);
+    const QString shown = DisplayFromBytes(bytes, m_text.GetKind());
     if (shown.isEmpty())
         cursor.removeSelectedText();
     else
@@ -91,8 +88,11 @@ void EditMirror::Rewrite(int nFrom, int nTo, std::string_view bytes) {
 int EditMirror::PositionFromOffset(int nOffset) const {
     nOffset = std::clamp(nOffset, 0, m_text.GetLength());
     const int nLine = m_text.LineFromOffset(nOffset);
-    const int nColumn = std::min(nOffset - m_text.GetLineStart(nLine), m_text.GetLineLength(nLine));
-    return m_pDocument->findBlockByNumber(nLine).position() + nColumn;
+    const int nStart = m_text.GetLineStart(nLine);
+    const int nColumn = std::min(nOffset - nStart, m_text.GetLineLength(nLine));
+    const std::string_view bytes = std::string_view(m_text.GetText()).substr(nStart, nColumn);
+    return m_pDocument->findBlockByNumber(nLine).position() +
+           DisplayLength(bytes, m_text.GetKind());
 }
 
 int EditMirror::OffsetFromPosition(int nPosition) const {
@@ -100,6 +100,8 @@ int EditMirror::OffsetFromPosition(int nPosition) const {
     if (!block.isValid())
         return m_text.GetLength();
     const int nLine = std::min(block.blockNumber(), m_text.GetLineCount() - 1);
-    const int nColumn = std::min(nPosition - block.position(), m_text.GetLineLength(nLine));
-    return m_text.GetLineStart(nLine) + nColumn;
+    const int nStart = m_text.GetLineStart(nLine);
+    const std::string_view line =
+        std::string_view(m_text.GetText()).substr(nStart, m_text.GetLineLength(nLine));
+    return nStart + BytesOfDisplayUnits(line, m_text.GetKind(), nPosition - block.position());
 }

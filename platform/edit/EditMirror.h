@@ -1,8 +1,8 @@
 #pragma once
 // The picture of an edit control's bytes in a QTextDocument: one block per
-// hard line, one character per byte within a line. It keeps the bytes it
-// shows, so that each change of the model is carried over by rewriting only
-// the lines it touched.
+// hard line, one character of the picture per character of the text (two
+// units for one past U+FFFF). It keeps the bytes it shows, so that each
+// change of the model is carried over by rewriting only the lines it touched.
 
 #include <string>
 #include <string_view>

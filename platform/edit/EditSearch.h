@@ -12,14 +12,18 @@ class EditControl;
 
 class EditSearch {
 public:
+    // The texts as the user wrote them, in UTF-8; each search writes them in
+    // the bytes of the control it searches.
     std::string strFind;
     std::string strReplace;
     bool bMatchCase = false;
     bool bWholeWord = false;
     bool bDown = true;
 
-    // Called with the text searched for when there is no further match; the
-    // program shows its message.
+    // Called with the text searched for, in the ANSI code page ('?' for what
+    // it cannot hold), when there is no further match; the program shows its
+    // message. A text with a character that a text of the code page cannot
+    // hold is never found there.
     std::function<void(const std::string& strFind)> onNotFound;
 
     // Selects the next match after the selection (before it, searching up).
@@ -31,7 +35,10 @@ public:
     int ReplaceAll(EditControl& edit) const;
 
 private:
-    bool IsSelectionMatch(const EditControl& edit) const;
-    bool Fits(const EditControl& edit) const;
+    // The texts in the control's bytes; false when the text to find cannot
+    // be written in them.
+    bool BytesFor(const EditControl& edit, std::string& find, std::string& replace) const;
+    bool IsSelectionMatch(const EditControl& edit, const std::string& find) const;
+    bool Fits(const EditControl& edit, const std::string& find, const std::string& replace) const;
     void NotFound() const;
 };

@@ -1,5 +1,6 @@
 #include "platform/edit/EditText.h"
 
+#include "platform/edit/Utf8.h"
 #include "platform/system/CString.h"
 
 #include <algorithm>
@@ -25,12 +26,20 @@ bool EditText::SetText(std::string_view text, EditChange& change) {
     }
     change = {true, 0, GetLength(), static_cast<int>(text.size()), false};
     m_strText.assign(text);
+    m_kind = TextKindOf(m_strText);
     m_bLinesValid = false;
     m_nAnchor = m_nCaret = 0;
     m_bModified = false;
     m_bMayMerge = false;
     m_undo.Clear();
     return true;
+}
+
+void EditText::SetKind(TextKind kind) {
+    m_kind = kind;
+    m_bLinesValid = false;
+    m_nAnchor = m_nCaret = 0;
+    m_bMayMerge = false;
 }
 
 int EditText::GetSelStart() const {
@@ -41,19 +50,32 @@ int EditText::GetSelEnd() const {
 }
 
 bool EditText::IsInsideBreak(int nOffset) const {
-    return nOffset > 0 && nOffset < GetLength() && m_strText[nOffset - 1] == '\r' &&
-           m_strText[nOffset] == '\n';
+    return nOffset > 0 && !IsTextBoundary(m_strText, static_cast<size_t>(nOffset), m_kind);
+}
+
+int EditText::CharBefore(int nOffset) const {
+    int n = std::max(0, nOffset - 1);
+    while (IsInsideBreak(n))
+        --n;
+    return n;
+}
+
+int EditText::CharAfter(int nOffset) const {
+    int n = std::min(GetLength(), nOffset + 1);
+    while (IsInsideBreak(n))
+        ++n;
+    return n;
 }
 
 void EditText::SetSel(int nAnchor, int nCaret) {
     nAnchor = std::clamp(nAnchor, 0, GetLength());
     nCaret = std::clamp(nCaret, 0, GetLength());
-    // The lower end moves back before a break, the upper end forward past
-    // it; an empty selection inside a break sits at the end of its line.
+    // The lower end moves back to the start of a break or character, the
+    // upper end forward past it; an empty selection inside one moves back.
     const bool bEmpty = nAnchor == nCaret;
     const bool bCaretUpper = nCaret > nAnchor;
     const auto snap = [&](int n, bool bUpper) {
-        return IsInsideBreak(n) ? (bUpper && !bEmpty ? n + 1 : n - 1) : n;
+        return IsInsideBreak(n) ? (bUpper && !bEmpty ? CharAfter(n) : CharBefore(n)) : n;
     };
     nAnchor = snap(nAnchor, !bCaretUpper);
     nCaret = snap(nCaret, bCaretUpper);
@@ -73,8 +95,9 @@ EditChange EditText::ReplaceRange(int nStart, int nEnd, std::string_view text, b
     const int nRoom = std::max(0, m_nLimit - (GetLength() - nRemoved));
     bool bCut = false;
     if (static_cast<int>(text.size()) > nRoom) {
+        // A line break or a character that does not fit whole is left out.
         size_t n = static_cast<size_t>(nRoom);
-        if (n > 0 && text[n - 1] == '\r' && text[n] == '\n')
+        while (n > 0 && !IsTextBoundary(text, n, m_kind))
             --n;
         text = text.substr(0, n);
         bCut = true;
@@ -104,26 +127,24 @@ EditChange EditText::ReplaceRange(int nStart, int nEnd, std::string_view text, b
 EditChange EditText::DeleteBack() {
     if (m_nAnchor != m_nCaret || m_nCaret == 0)
         return ReplaceSel({}, true, EditKind::Other);
-    const bool bBreak = m_nCaret >= 2 && m_strText.compare(m_nCaret - 2, 2, "\r\n") == 0;
-    return ReplaceRange(m_nCaret - (bBreak ? 2 : 1), m_nCaret, {}, true, EditKind::DeleteBack);
+    return ReplaceRange(CharBefore(m_nCaret), m_nCaret, {}, true, EditKind::DeleteBack);
 }
 
 EditChange EditText::DeleteForward() {
     if (m_nAnchor != m_nCaret || m_nCaret == GetLength())
         return ReplaceSel({}, true, EditKind::Other);
-    const bool bBreak = m_strText.compare(m_nCaret, 2, "\r\n") == 0;
-    return ReplaceRange(m_nCaret, m_nCaret + (bBreak ? 2 : 1), {}, true, EditKind::DeleteForward);
+    return ReplaceRange(m_nCaret, CharAfter(m_nCaret), {}, true, EditKind::DeleteForward);
 }
 
 EditChange EditText::Replace(int nPos, int nRemoved, std::string_view inserted) {
     m_strText.replace(nPos, nRemoved, inserted);
     m_bLinesValid = false;
-    const int nEnd = nPos + static_cast<int>(inserted.size());
+    int nEnd = nPos + static_cast<int>(inserted.size());
+    // The new text may have joined bytes at either edge into a line break
+    // or a character; the caret then goes past the one that came into being.
+    while (IsInsideBreak(nEnd))
+        ++nEnd;
     m_nAnchor = m_nCaret = nEnd;
-    // The new text may have joined a CR to a LF at either edge; the caret
-    // then goes past the break that came into being.
-    if (IsInsideBreak(nEnd))
-        m_nAnchor = m_nCaret = nEnd + 1;
     return {true, nPos, nRemoved, static_cast<int>(inserted.size()), false};
 }
 
@@ -158,10 +179,11 @@ EditChange EditText::Redo() {
 void EditText::UpdateLines() const {
     if (m_bLinesValid)
         return;
+    const std::string_view lineBreak = LineBreakOf(m_kind);
     m_lineStarts.assign(1, 0);
-    for (size_t i = m_strText.find("\r\n"); i != std::string::npos;
-         i = m_strText.find("\r\n", i + 2))
-        m_lineStarts.push_back(static_cast<int>(i + 2));
+    for (size_t i = m_strText.find(lineBreak); i != std::string::npos;
+         i = m_strText.find(lineBreak, i + lineBreak.size()))
+        m_lineStarts.push_back(static_cast<int>(i + lineBreak.size()));
     m_bLinesValid = true;
 }
 
@@ -178,7 +200,8 @@ int EditText::GetLineStart(int nLine) const {
 int EditText::GetLineLength(int nLine) const {
     UpdateLines();
     const size_t next = static_cast<size_t>(nLine) + 1;
-    const int nEnd = next < m_lineStarts.size() ? m_lineStarts[next] - 2 : GetLength();
+    const int nBreak = static_cast<int>(LineBreakOf(m_kind).size());
+    const int nEnd = next < m_lineStarts.size() ? m_lineStarts[next] - nBreak : GetLength();
     return nEnd - GetLineStart(nLine);
 }
 
@@ -188,20 +211,47 @@ int EditText::LineFromOffset(int nOffset) const {
     return static_cast<int>(it - m_lineStarts.begin()) - 1;
 }
 
+// Without regard to case, a UTF-8 text matches character by character, each
+// of the same length as the one looked for, so that a match always spans
+// the bytes of what was looked for.
+bool EditText::SameText(int nPos, std::string_view what, bool bMatchCase) const {
+    const std::string_view here = std::string_view(m_strText).substr(nPos, what.size());
+    if (bMatchCase)
+        return here == what;
+    if (!m_kind.bUtf8) {
+        for (size_t i = 0; i < what.size(); ++i)
+            if (AnsiLower(here[i]) != AnsiLower(what[i]))
+                return false;
+        return true;
+    }
+    for (size_t i = 0; i < what.size();) {
+        const size_t nLength = Utf8CharLength(what, i);
+        if (Utf8CharLength(here, i) != nLength)
+            return false;
+        if (FoldUnicodeCase(Utf8CharAt(here, i)) != FoldUnicodeCase(Utf8CharAt(what, i)))
+            return false;
+        i += nLength;
+    }
+    return true;
+}
+
+bool EditText::IsWordAt(int nPos) const {
+    if (nPos >= GetLength())
+        return false;
+    if (!m_kind.bUtf8)
+        return IsWordByte(m_strText[nPos]);
+    return IsUnicodeWordChar(Utf8CharAt(m_strText, static_cast<size_t>(nPos)));
+}
+
+bool EditText::IsWordBefore(int nPos) const {
+    return nPos > 0 && IsWordAt(CharBefore(nPos));
+}
+
 bool EditText::MatchesAt(int nPos, std::string_view what, bool bMatchCase, bool bWholeWord) const {
     const int nEnd = nPos + static_cast<int>(what.size());
-    if (IsInsideBreak(nPos) || IsInsideBreak(nEnd))
+    if (IsInsideBreak(nPos) || IsInsideBreak(nEnd) || !SameText(nPos, what, bMatchCase))
         return false;
-    for (size_t i = 0; i < what.size(); ++i) {
-        const char a = m_strText[nPos + i];
-        if (bMatchCase ? a != what[i] : AnsiLower(a) != AnsiLower(what[i]))
-            return false;
-    }
-    if (!bWholeWord)
-        return true;
-    const bool bWordBefore = nPos > 0 && IsWordByte(m_strText[nPos - 1]);
-    const bool bWordAfter = nEnd < GetLength() && IsWordByte(m_strText[nEnd]);
-    return !bWordBefore && !bWordAfter;
+    return !bWholeWord || (!IsWordBefore(nPos) && !IsWordAt(nEnd));
 }
 
 int EditText::FindText(std::string_view what, int nStart, bool bMatchCase, bool bWholeWord,

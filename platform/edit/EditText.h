@@ -1,12 +1,15 @@
 #pragma once
-// The text of an edit control as the old control kept it: bytes in the ANSI
-// code page, CR LF as the line break (two bytes in every offset), a lone CR,
-// a lone LF and NUL as ordinary characters. It holds the selection as byte
-// offsets that never fall between the CR and the LF of a line break, the text
-// limit, the modified flag and the undo history. No widget is involved.
+// The text of an edit control as bytes, with how they read (TextKind): as
+// the old control kept it, bytes in the ANSI code page with CR LF as the line
+// break (two bytes in every offset) and a lone CR, a lone LF and NUL as
+// ordinary characters; or, for a text opened from a Linux file, LF as the
+// line break and UTF-8 characters. It holds the selection as byte offsets
+// that never fall inside a line break or a character, the text limit, the
+// modified flag and the undo history. No widget is involved.
 
 #include "platform/edit/EditChange.h"
 #include "platform/edit/EditUndoStack.h"
+#include "platform/edit/TextKind.h"
 
 #include <string>
 #include <string_view>
@@ -20,9 +23,14 @@ public:
 
     const std::string& GetText() const { return m_strText; }
     int GetLength() const { return static_cast<int>(m_strText.size()); }
-    // Replaces the whole text when it fits under the limit; false, and no
-    // change, when it does not.
+    // Replaces the whole text when it fits under the limit, and decides how
+    // it reads; false, and no change, when it does not fit.
     bool SetText(std::string_view text, EditChange& change);
+
+    // How the bytes read. SetKind keeps a kind decided before (a text that
+    // moves to another control), putting the selection at the start.
+    TextKind GetKind() const { return m_kind; }
+    void SetKind(TextKind kind);
 
     // The selection ordered (start <= end) and its two ends: the anchor stays,
     // the caret moves.
@@ -31,14 +39,16 @@ public:
     int GetAnchor() const { return m_nAnchor; }
     int GetCaret() const { return m_nCaret; }
     // Offsets outside the text are brought inside it; an end inside a line
-    // break is moved off it, so that the break is either wholly in or out.
+    // break or a character is moved off it, so that either is wholly in or out.
     void SetSel(int nAnchor, int nCaret);
 
     // Replaces the selection; the caret ends after the inserted text. A text
-    // that does not fit is cut to what fits, never between CR and LF.
+    // that does not fit is cut to what fits, never inside a line break or a
+    // character.
     EditChange ReplaceSel(std::string_view text, bool bCanUndo = true,
                           EditKind kind = EditKind::Other);
-    // Backspace and Delete with an empty selection take a whole line break.
+    // Backspace and Delete with an empty selection take a whole line break
+    // or a whole character.
     EditChange DeleteBack();
     EditChange DeleteForward();
 
@@ -54,7 +64,8 @@ public:
     bool GetModify() const { return m_bModified; }
     void SetModify(bool bModified) { m_bModified = bModified; }
 
-    // Hard lines, split at CR LF only; the break belongs to no line.
+    // Hard lines, split at the kind's line break only; the break belongs to
+    // no line.
     int GetLineCount() const;
     int GetLineStart(int nLine) const;
     int GetLineLength(int nLine) const;
@@ -63,8 +74,11 @@ public:
     int FindText(std::string_view what, int nStart, bool bMatchCase, bool bWholeWord,
                  bool bDown) const;
 
-    // True when nOffset falls between the CR and the LF of a line break.
+    // True when nOffset falls inside a line break or a character.
     bool IsInsideBreak(int nOffset) const;
+    // The offsets of the characters (or line breaks) before and after nOffset.
+    int CharBefore(int nOffset) const;
+    int CharAfter(int nOffset) const;
 
 private:
     EditChange ReplaceRange(int nStart, int nEnd, std::string_view text, bool bCanUndo,
@@ -72,8 +86,12 @@ private:
     EditChange Replace(int nPos, int nRemoved, std::string_view inserted);
     void UpdateLines() const;
     bool MatchesAt(int nPos, std::string_view what, bool bMatchCase, bool bWholeWord) const;
+    bool SameText(int nPos, std::string_view what, bool bMatchCase) const;
+    bool IsWordAt(int nPos) const;
+    bool IsWordBefore(int nPos) const;
 
     std::string m_strText;
+    TextKind m_kind;
     int m_nAnchor = 0;
     int m_nCaret = 0;
     int m_nLimit = kDefaultLimit;

@@ -142,7 +142,7 @@ bool EditWidget::HandleEditKey(QKeyEvent* pEvent) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (bPlain)
-            m_control.ReplaceFromUser("\r\n", EditKind::Typing);
+            m_control.ReplaceFromUser(LineBreakOf(m_control.GetTextKind()), EditKind::Typing);
         return bPlain;
     case Qt::Key_Tab:
         if (bPlain)
@@ -153,32 +153,48 @@ bool EditWidget::HandleEditKey(QKeyEvent* pEvent) {
     }
 }
 
+// A UTF-8 text takes any character. A character the code page cannot hold
+// is refused, not replaced: the user sees at once that it cannot be typed here.
+bool EditWidget::TypedBytes(const QString& typed, std::string& bytes) const {
+    if (m_control.GetTextKind().bUtf8) {
+        const QByteArray utf8 = typed.toUtf8();
+        bytes.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
+        return true;
+    }
+    bytes.clear();
+    for (const QChar ch : typed) {
+        char b = 0;
+        if (!AnsiFromUnicodeChar(ch.unicode(), &b))
+            return false;
+        bytes += b;
+    }
+    return true;
+}
+
 bool EditWidget::HandleTypedText(QKeyEvent* pEvent) {
     if (!IsTypedText(pEvent))
         return false;
-    // A character the code page cannot hold is refused, not replaced: the
-    // user sees at once that it cannot be typed here.
     std::string bytes;
-    for (const QChar ch : pEvent->text()) {
-        char b = 0;
-        if (!AnsiFromUnicodeChar(ch.unicode(), &b)) {
-            QApplication::beep();
-            return true;
-        }
-        bytes += b;
-    }
-    m_control.ReplaceFromUser(bytes, EditKind::Typing);
+    if (TypedBytes(pEvent->text(), bytes))
+        m_control.ReplaceFromUser(bytes, EditKind::Typing);
+    else
+        QApplication::beep();
     return true;
 }
 
 void EditWidget::inputMethodEvent(QInputMethodEvent* pEvent) {
+    // Each character that cannot be typed is left out with a beep; a
+    // surrogate pair is one character.
     std::string bytes;
-    for (const QChar ch : pEvent->commitString()) {
-        char b = 0;
-        if (AnsiFromUnicodeChar(ch.unicode(), &b))
-            bytes += b;
+    const QString commit = pEvent->commitString();
+    for (qsizetype i = 0; i < commit.size();) {
+        const qsizetype n = commit[i].isHighSurrogate() && i + 1 < commit.size() ? 2 : 1;
+        std::string one;
+        if (TypedBytes(commit.mid(i, n), one))
+            bytes += one;
         else
             QApplication::beep();
+        i += n;
     }
     if (!bytes.empty())
         m_control.ReplaceFromUser(bytes, EditKind::Typing);
@@ -187,9 +203,10 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* pEvent) {
 
 QMimeData* EditWidget::createMimeDataFromSelection() const {
     const EditText& text = m_control.text();
-    return CreateAnsiMimeData(
+    return CreateTextMimeData(
         std::string_view(text.GetText())
-            .substr(text.GetSelStart(), text.GetSelEnd() - text.GetSelStart()));
+            .substr(text.GetSelStart(), text.GetSelEnd() - text.GetSelStart()),
+        text.GetKind());
 }
 
 bool EditWidget::canInsertFromMimeData(const QMimeData* pSource) const {
@@ -197,7 +214,7 @@ bool EditWidget::canInsertFromMimeData(const QMimeData* pSource) const {
 }
 
 void EditWidget::insertFromMimeData(const QMimeData* pSource) {
-    m_control.ReplaceFromUser(AnsiFromMimeData(pSource), EditKind::Other);
+    m_control.ReplaceFromUser(BytesFromMimeData(pSource, m_control.GetTextKind()), EditKind::Other);
 }
 
 bool EditWidget::AcceptsDrop(const QMimeData* pData) const {
@@ -229,7 +246,8 @@ void EditWidget::dropEvent(QDropEvent* pEvent) {
     const int nPosition = cursorForPosition(pEvent->position().toPoint()).position();
     const int nOffset = m_control.mirror().OffsetFromPosition(nPosition);
     m_control.SetSel(nOffset, nOffset, TRUE);
-    m_control.ReplaceFromUser(AnsiFromMimeData(pEvent->mimeData()), EditKind::Other);
+    m_control.ReplaceFromUser(BytesFromMimeData(pEvent->mimeData(), m_control.GetTextKind()),
+                              EditKind::Other);
     pEvent->setDropAction(Qt::CopyAction);
     pEvent->accept();
 }

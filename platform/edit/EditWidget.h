@@ -31,6 +31,7 @@ protected:
 private:
     bool HandleEditKey(QKeyEvent* pEvent);
     bool HandleTypedText(QKeyEvent* pEvent);
+    bool TypedBytes(const QString& typed, std::string& bytes) const;
     static bool OwnsKey(const QKeyEvent* pEvent);
     static bool IsTypedText(const QKeyEvent* pEvent);
     bool AcceptsDrop(const QMimeData* pData) const;

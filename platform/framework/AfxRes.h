@@ -108,6 +108,13 @@ constexpr UINT AFX_IDP_FAILED_DISK_FULL = 0xF108;
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF109;
 // "An unexpected error occurred while writing %1."
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF10A;
+// "The text of %1 was kept when the program last ended without saving it.\n
+// Restore it? ..."
+constexpr UINT AFX_IDP_ASK_TO_RECOVER = 0xF10B;
+// "%1\nThis name now leads to another file than the one that was opened.\nSave over that file?"
+constexpr UINT AFX_IDP_ASK_TO_SAVE_OTHER_FILE = 0xF10C;
+// "%1\nThe last save of this file did not finish.\nPut back its contents from before that save?"
+constexpr UINT AFX_IDP_ASK_TO_PUT_BACK = 0xF10D;
 
 // Strings of the data exchange of dialogs.
 // "Please enter an integer."

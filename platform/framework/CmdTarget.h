@@ -150,6 +150,10 @@ protected:                                                                      
 
 #define ON_WM_CREATE()                                                                             \
     AFX_ON_WM(WM_CREATE, return AFX_THIS(p)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(c.lParam)))
+// void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+#define ON_WM_ACTIVATE()                                                                           \
+    AFX_ON_WM(WM_ACTIVATE, AFX_THIS(p)->OnActivate(static_cast<UINT>(c.wParam), nullptr, FALSE);   \
+              return 0)
 #define ON_WM_SIZE()                                                                               \
     AFX_ON_WM(WM_SIZE, AFX_THIS(p)->OnSize(static_cast<UINT>(c.wParam),                            \
                                            static_cast<INT16>(LOWORD(c.lParam)),                   \

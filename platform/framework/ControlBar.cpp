@@ -2,7 +2,6 @@
 
 #include "platform/framework/FrameWnd.h"
 
-#include <QTimer>
 #include <QWidget>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -23,8 +22,7 @@ BOOL CControlBar::CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     return CWnd::Create(nullptr, nullptr, dwStyle & 0xFFFF0000, CRect(0, 0, 0, 0), pParentWnd, nID);
 }
 
-// The bar goes into its frame's layout rather than into the client area, and
-// gets the timer that keeps its items up to date.
+// The bar goes into its frame's layout rather than into the client area.
 QWidget* CControlBar::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) {
     CWnd* pParent = FromHandle(cs.hwndParent);
     auto* pFrame = pParent && pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd))
@@ -33,12 +31,6 @@ QWidget* CControlBar::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& c
     QWidget* pWidget = CreateBarWidget(pFrame ? nullptr : pParentWidget);
     if (pFrame)
         pFrame->DockBarWidget(pWidget, (m_dwBarStyle & CBRS_ALIGN_BOTTOM) == 0);
-    auto* pTimer = new QTimer(pWidget);
-    QObject::connect(pTimer, &QTimer::timeout, [pWidget] {
-        if (CWnd* pBar = FromHandle(reinterpret_cast<HWND>(pWidget)))
-            pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    });
-    pTimer->start(nIdleUpdateMs);
     return pWidget;
 }
 

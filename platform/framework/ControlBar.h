@@ -1,8 +1,9 @@
 #pragma once
 // The base of the bars along a frame's edges (the toolbar and the status
 // bar). A bar lives in its frame's layout, above or below the frame's
-// client area, and while the program is idle it asks the frame's command
-// route for the state of its items, as the menus do when they open.
+// client area, and at each idle update (after input, when the message queue
+// has emptied) it asks the frame's command route for the state of its items,
+// as the menus do when they open.
 
 #include "platform/framework/Wnd.h"
 
@@ -32,9 +33,6 @@ public:
 
     // Asks pTarget's command route for the state of every item of the bar.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
-
-    // How often, at most, the items are brought up to date while the program runs.
-    static constexpr int nIdleUpdateMs = 100;
 
 protected:
     // Makes the bar as a child of the frame and places it in the frame's layout.

@@ -2,20 +2,19 @@
 
 #include "platform/framework/DataExchange.h"
 #include "platform/framework/DialogBuilder.h"
+#include "platform/framework/DialogFont.h"
 #include "platform/framework/DialogScript.h"
 #include "platform/framework/DialogWidget.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/ResourceTypes.h"
+#include "platform/framework/SessionEnd.h"
 #include "platform/framework/WinApp.h"
 #include "platform/framework/WndBridge.h"
-#include "platform/gdi/FaceSubstitutes.h"
 #include "platform/system/MulDiv.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -26,18 +25,6 @@ ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The template's font in pixels of the screen; a template without one gets
-// the system font.
-QFont DialogFont(const DialogResource& dialog) {
-    bool bOwnFont = (dialog.dwStyle & DS_SETFONT) && dialog.pszFaceName;
-    FaceSubstitute face = AfxSubstituteFace(bOwnFont ? dialog.pszFaceName : "System", 0);
-    QFont font(face.family);
-    int nDpi = qRound(QApplication::primaryScreen()->logicalDotsPerInchY());
-    font.setPixelSize(std::max(1, MulDiv(bOwnFont ? dialog.nPointSize : 10, nDpi, 72)));
-    font.setBold(face.bForceBold);
-    return font;
-}
 
 UINT DefaultButtonId(const DialogResource& dialog) {
     for (const DialogItemResource& item : dialog.items)
@@ -64,21 +51,16 @@ void CDialog::MapDialogRect(LPRECT lpRect) const {
     lpRect->bottom = static_cast<INT16>(MulDiv(lpRect->bottom, m_nBaseUnitY, 8));
 }
 
-// The dialog base units: the average width of the font's letters, rounded,
-// and the height of its characters.
 BOOL CDialog::CreateFromTemplate(CWnd* pOwner) {
     m_pTemplate = AfxFindDialog(m_nIDTemplate);
     if (!m_pTemplate)
         return FALSE;
     QWidget* pOwnerWidget = pOwner && pOwner->GetWidget() ? pOwner->GetWidget()->window() : nullptr;
     auto* pWidget = new CDialogWidget(pOwnerWidget, this);
-    QFont font = DialogFont(*m_pTemplate);
-    pWidget->setFont(font);
-    QFontMetrics metrics(font);
-    int nLetters =
-        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    m_nBaseUnitX = (nLetters / 26 + 1) / 2;
-    m_nBaseUnitY = metrics.height();
+    const DialogFont font = AfxDialogFont(*m_pTemplate);
+    pWidget->setFont(font.font);
+    m_nBaseUnitX = font.nBaseUnitX;
+    m_nBaseUnitY = font.nBaseUnitY;
     pWidget->setWindowTitle(CWndBridge::ToQt(m_pTemplate->pszCaption));
     pWidget->SetDefaultId(DefaultButtonId(*m_pTemplate));
     RECT rc{m_pTemplate->x, m_pTemplate->y, static_cast<INT16>(m_pTemplate->x + m_pTemplate->cx),
@@ -99,7 +81,10 @@ BOOL CDialog::CreateFromTemplate(CWnd* pOwner) {
     return TRUE;
 }
 
+// At the end of the session a dialog is not shown: it ends as cancelled.
 int CDialog::DoModal() {
+    if (CSessionEnd::IsEnding())
+        return IDCANCEL;
     CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     m_bEnded = FALSE;
     m_nModalResult = -1;

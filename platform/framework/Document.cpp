@@ -123,6 +123,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName) {
         return FALSE;
     }
     DeleteContents();
+    m_fileIdentity = file.GetIdentity();
     CArchive loadArchive(&file, CArchive::load);
     loadArchive.m_pDocument = this;
     try {
@@ -153,6 +154,10 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
         ReportFileException(lpszPathName, &fe, TRUE);
         return FALSE;
     }
+    if (!ConfirmSaveOverOtherFile(lpszPathName, file.GetIdentity())) {
+        file.Abort();
+        return FALSE;
+    }
     CArchive saveArchive(&file, CArchive::store);
     saveArchive.m_pDocument = this;
     try {
@@ -169,8 +174,58 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
         e->Delete();
         return FALSE;
     }
+    m_fileIdentity = file.GetIdentity();
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
+    CReplaceFile file;
+    if (!file.Open(lpszFileName))
+        return FALSE;
+    CArchive saveArchive(&file, CArchive::store);
+    saveArchive.m_pDocument = this;
+    try {
+        Serialize(saveArchive);
+        file.Commit();
+    } catch (CFileException* e) {
+        file.Abort();
+        delete e;
+        return FALSE;
+    } catch (CException* e) {
+        file.Abort();
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The recovery file is read as the document's own file would be, with the
+// same messages when it cannot be; the document then names its old file.
+// The text did not come from that file, so nothing is known of which file
+// the name led to: the recovery file's identity is not the document's.
+BOOL CDocument::OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName) {
+    if (!OnOpenDocument(lpszFileName))
+        return FALSE;
+    m_fileIdentity = CFileIdentity{};
+    if (lpszPathName && *lpszPathName)
+        SetPathName(lpszPathName, FALSE);
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr);
+    return TRUE;
+}
+
+// Between reading a file and saving it, its name may have come to lead
+// elsewhere: the file renamed and another put in its place, or a link to
+// another file (in a folder others may write to). Writing there is the
+// user's choice. A name that leads to no file any more is simply saved.
+BOOL CDocument::ConfirmSaveOverOtherFile(LPCSTR lpszPathName, const CFileIdentity& now) const {
+    if (!m_fileIdentity.IsKnown() || !now.IsKnown() || now == m_fileIdentity ||
+        m_strPathName != lpszPathName)
+        return TRUE;
+    CString strPrompt = AfxFormatString(LoadPrompt(AFX_IDP_ASK_TO_SAVE_OTHER_FILE), lpszPathName);
+    return AfxMessageBox(strPrompt, MB_YESNO | MB_ICONEXCLAMATION,
+                         AFX_IDP_ASK_TO_SAVE_OTHER_FILE) == IDYES;
 }
 
 void CDocument::OnCloseDocument() {

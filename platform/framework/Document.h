@@ -6,6 +6,7 @@
 #include "platform/framework/CmdTarget.h"
 #include "platform/framework/Position.h"
 #include "platform/system/CString.h"
+#include "platform/system/FileIdentity.h"
 
 #include <vector>
 
@@ -53,6 +54,13 @@ public:
                                          UINT nIDPDefault);
     void ReportFileException(LPCSTR lpszPathName, const CFileException* e, BOOL bSaving);
 
+    // Writes the document as it would be saved into a recovery file, with
+    // no message; FALSE when it could not be written whole.
+    BOOL SaveRecoveryFile(LPCSTR lpszFileName);
+    // Takes the text kept in a recovery file. The document keeps lpszPathName
+    // (empty for one that had no file) and counts as modified: nothing goes to
+    // that file until the user saves.
+    BOOL OnRecoverDocument(LPCSTR lpszFileName, LPCSTR lpszPathName);
     // Saves under the name (nullptr: ask for one); bReplace makes it the document's path.
     virtual BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE);
     BOOL DoFileSave();
@@ -73,5 +81,12 @@ protected:
     BOOL m_bModified = FALSE;
 
 private:
+    // Whether the file its path leads to now may be written, when that is
+    // another file than the one the document was read from or saved to.
+    BOOL ConfirmSaveOverOtherFile(LPCSTR lpszPathName, const CFileIdentity& now) const;
+
+    // The file the document was read from or last saved to.
+    CFileIdentity m_fileIdentity;
+
     friend class CDocTemplate;
 };

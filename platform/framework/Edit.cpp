@@ -29,6 +29,7 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) 
     QWidget* pParentWidget = pParentWnd ? pParentWnd->GetClientWidget() : nullptr;
     m_pOwnedControl = std::make_unique<EditControl>(pParentWidget, dwStyle);
     m_pControl = m_pOwnedControl.get();
+    DrawInSystemFontUntilSet(m_pControl);
     AttachWidget(m_pControl->widget(), nID, dwStyle);
     if (rect.right > rect.left && rect.bottom > rect.top)
         MoveWindow(&rect);
@@ -66,7 +67,15 @@ std::unique_ptr<EditControl> CEdit::ReleaseControl() {
     return std::move(m_pOwnedControl);
 }
 
+// A control that was given no font draws in the system font, as the old
+// one did, and as the Set Font dialog then names it.
+void CEdit::DrawInSystemFontUntilSet(EditControl* pControl) {
+    if (pControl && !pControl->HasFont())
+        pControl->SetFont(AfxScreenFont(AfxSystemLogFont()), FALSE);
+}
+
 void CEdit::SpeakFor(CWnd* pOwner, EditControl* pControl) {
+    DrawInSystemFontUntilSet(pControl);
     m_pOwner = pOwner;
     m_pControl = pControl;
     m_pWidget = pControl ? pControl->widget() : nullptr;
@@ -172,6 +181,13 @@ BOOL CEdit::SetText(const CString& strText) {
 }
 int CEdit::GetTextLength() const {
     return m_pControl->GetTextLength();
+}
+
+TextKind CEdit::GetTextKind() const {
+    return m_pControl->GetTextKind();
+}
+void CEdit::SetTextKind(TextKind kind) {
+    m_pControl->SetTextKind(kind);
 }
 
 void CEdit::SetWindowText(LPCSTR lpszString) {

@@ -7,6 +7,7 @@
 // another window object: an edit view is itself the control's window, and
 // its GetEditCtrl() is a CEdit over that same window.
 
+#include "platform/edit/TextKind.h"
 #include "platform/framework/Wnd.h"
 
 #include <memory>
@@ -76,6 +77,12 @@ public:
     void GetWindowText(CString& rString) const;
     int GetWindowTextLength() const;
 
+    // How the text reads (line breaks, UTF-8 or the ANSI code page), as
+    // SetText and SetWindowText decide it from the bytes; SetTextKind keeps
+    // the kind of a text moved here from another control.
+    TextKind GetTextKind() const;
+    void SetTextKind(TextKind kind);
+
     // The bytes of the text, valid and unchanged until UnlockBuffer, NUL after them.
     LPCSTR LockBuffer();
     void UnlockBuffer();
@@ -91,6 +98,7 @@ private:
     std::unique_ptr<EditControl> ReleaseControl();
     // From now on this object speaks for pOwner's window and its control.
     void SpeakFor(CWnd* pOwner, EditControl* pControl);
+    static void DrawInSystemFontUntilSet(EditControl* pControl);
 
     std::unique_ptr<EditControl> m_pOwnedControl;
     EditControl* m_pControl = nullptr;

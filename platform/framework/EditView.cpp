@@ -218,15 +218,21 @@ void CEditView::SerializeRaw(CArchive& ar) {
         UnlockBuffer();
         return;
     }
-    DWORD dwLength = ar.GetFile()->GetLength();
-    if (dwLength >= static_cast<DWORD>(nMaxSize) + 1) {
+    // The length a file reports is only a hint (files under /proc report 0):
+    // the text is what reading finds before the end, up to the limit.
+    auto tooLarge = [] {
         AfxMessageBox(AFX_IDP_FILE_TOO_LARGE, MB_OK | MB_ICONEXCLAMATION);
         AfxThrowUserException();
+    };
+    if (ar.GetFile()->GetLength() >= static_cast<DWORD>(nMaxSize) + 1)
+        tooLarge();
+    std::string strText;
+    char buffer[8192];
+    while (UINT nRead = ar.Read(buffer, sizeof buffer)) {
+        if (strText.size() + nRead > static_cast<std::size_t>(nMaxSize))
+            tooLarge();
+        strText.append(buffer, nRead);
     }
-    std::string strText(dwLength, '\0');
-    UINT nRead = dwLength ? ar.Read(strText.data(), static_cast<UINT>(dwLength)) : 0;
-    if (nRead != dwLength)
-        AfxThrowArchiveException(CArchiveException::endOfFile);
     m_wndEdit.SetWindowText(CString(std::move(strText)));
     Invalidate();
 }

@@ -103,8 +103,8 @@ private:
     // Lays out without drawing the pages before the current one.
     BOOL PaginateTo(CDC* pDC, CPrintInfo* pInfo);
     // The length of the text line that fits in nWidth from nStart.
-    UINT FitLine(CDC* pDC, LPCSTR lpszText, UINT nStart, UINT nLineEnd, int nWidth,
-                 int nTabWidth) const;
+    UINT FitLine(CDC* pDC, LPCSTR lpszText, UINT nStart, UINT nLineEnd, int nWidth, int nTabWidth,
+                 TextKind kind) const;
 
     // The control becomes the view's; an old one goes once the events that
     // may still be inside it have been handled.

@@ -3,6 +3,8 @@
 // wraps and tabs at the view's interval.
 
 #include "platform/framework/EditView.h"
+
+#include "platform/edit/Utf8.h"
 #include "platform/framework/PrintInfo.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"
@@ -14,6 +16,13 @@ namespace {
 
 BOOL IsBlank(char ch) {
     return ch == ' ' || ch == '\t';
+}
+
+// The bytes of the first character of the text (of a line break, one).
+UINT NextCharLength(std::string_view text, TextKind kind) {
+    if (text.empty())
+        return 0;
+    return kind.bUtf8 ? static_cast<UINT>(Utf8CharLength(text, 0)) : 1;
 }
 
 // The whole printable area of the context's page, in logical units.
@@ -100,10 +109,17 @@ void CEditView::OnEndPrinting(CDC*, CPrintInfo*) {
 }
 
 // The most characters from nStart that fit in nWidth (tabs expanded), cut
-// back to the last blank when the line goes on; always at least one.
+// back to the last blank when the line goes on; always at least one. A
+// UTF-8 character is never cut.
 UINT CEditView::FitLine(CDC* pDC, LPCSTR lpszText, UINT nStart, UINT nLineEnd, int nWidth,
-                        int nTabWidth) const {
+                        int nTabWidth, TextKind kind) const {
     const UINT nAvailable = nLineEnd - nStart;
+    const std::string_view line(lpszText + nStart, nAvailable);
+    const auto whole = [&](UINT n) {
+        while (n > 0 && !IsTextBoundary(line, n, kind))
+            --n;
+        return n;
+    };
     auto fits = [&](UINT nCount) {
         return pDC->GetTabbedTextExtent(lpszText + nStart, static_cast<int>(nCount), 1, &nTabWidth)
                    .cx <= nWidth;
@@ -117,10 +133,11 @@ UINT CEditView::FitLine(CDC* pDC, LPCSTR lpszText, UINT nStart, UINT nLineEnd, i
         const UINT nMid = (nLow + nHigh) / 2;
         (fits(nMid) ? nLow : nHigh) = nMid;
     }
+    nLow = whole(nLow);
     for (UINT n = nLow; n > 0; --n)
         if (IsBlank(lpszText[nStart + n - 1]))
             return n;
-    return nLow > 0 ? nLow : 1;
+    return nLow > 0 ? nLow : NextCharLength(line, kind);
 }
 
 UINT CEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, UINT nIndexStart, UINT nIndexStop) {
@@ -140,21 +157,28 @@ UINT CEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, UINT nIndexStart, UI
     int y = rectLayout.top;
     UINT nIndex = nIndexStart;
     BOOL bFirstLine = TRUE;
+    // A text line ends at a CR; in an LF file, at an LF. A UTF-8 text
+    // prints its characters.
+    const TextKind kind = GetEditCtrl().GetTextKind();
+    const BOOL bLfBreaks = kind.bLfBreaks;
+    const char chLineEnd = bLfBreaks ? '\n' : '\r';
+    const BOOL bOldUtf8 = pDC->SetTextUtf8(kind.bUtf8);
     while (nIndex < nIndexStop && (bFirstLine || y + nLineHeight <= rectLayout.bottom)) {
         UINT nLineEnd = nIndex;
-        while (nLineEnd < nIndexStop && lpszText[nLineEnd] != '\r')
+        while (nLineEnd < nIndexStop && lpszText[nLineEnd] != chLineEnd)
             ++nLineEnd;
         UINT nCount = nLineEnd - nIndex;
         UINT nDraw = nCount;
         if (nCount > 0 && bWordWrap) {
-            nCount = FitLine(pDC, lpszText, nIndex, nLineEnd, nWidth, nTabWidth);
+            nCount = FitLine(pDC, lpszText, nIndex, nLineEnd, nWidth, nTabWidth, kind);
             nDraw = nCount;
             while (nDraw > 0 && nIndex + nCount < nLineEnd && IsBlank(lpszText[nIndex + nDraw - 1]))
                 --nDraw;
         } else if (nCount > 0) {
             // The character crossing the right edge is drawn and clipped.
-            const UINT nFit = FitLine(pDC, lpszText, nIndex, nLineEnd, nWidth, nTabWidth);
-            nDraw = std::min<UINT>(nCount, nFit + 1);
+            const UINT nFit = FitLine(pDC, lpszText, nIndex, nLineEnd, nWidth, nTabWidth, kind);
+            const std::string_view rest(lpszText + nIndex + nFit, nCount - nFit);
+            nDraw = std::min<UINT>(nCount, nFit + NextCharLength(rest, kind));
         }
         if (nDraw > 0) {
             const int nSavedDC = bWordWrap ? 0 : pDC->SaveDC();
@@ -170,13 +194,14 @@ UINT CEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, UINT nIndexStart, UI
         while (nIndex < nLineEnd && IsBlank(lpszText[nIndex]))
             ++nIndex;
         if (nIndex >= nLineEnd) {
-            while (nIndex < nIndexStop && lpszText[nIndex] == '\r')
+            while (!bLfBreaks && nIndex < nIndexStop && lpszText[nIndex] == '\r')
                 ++nIndex;
             if (nIndex < nIndexStop && lpszText[nIndex] == '\n')
                 ++nIndex;
         }
         bFirstLine = FALSE;
     }
+    pDC->SetTextUtf8(bOldUtf8);
     rectLayout.bottom = static_cast<INT16>(y);
     UnlockBuffer();
     return nIndex;

@@ -6,6 +6,7 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/KeyboardState.h"
 #include "platform/framework/MenuBar.h"
+#include "platform/framework/SessionEnd.h"
 #include "platform/framework/StatusBar.h"
 #include "platform/framework/View.h"
 #include "platform/framework/WinApp.h"
@@ -323,13 +324,15 @@ void CFrameWnd::OnSize(UINT nType, int, int) {
 }
 
 // Closing the main window asks every document whether to save; a document
-// window asks its document when it is the document's last window.
+// window asks its document when it is the document's last window. At the
+// end of the session nothing is asked: the text is in the recovery files.
 void CFrameWnd::OnClose() {
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
-        if (!pApp->SaveAllModified())
+        const BOOL bEndSession = CSessionEnd::IsEnding();
+        if (!bEndSession && !pApp->SaveAllModified())
             return;
-        pApp->CloseAllDocuments(FALSE);
+        pApp->CloseAllDocuments(bEndSession);
         if (!m_pWidget)
             return;
         DestroyWindow();

@@ -3,9 +3,11 @@
 
 #include "platform/dde/DdeClient.h"
 #include "platform/dde/ShellOpen.h"
+#include "platform/framework/InterruptedSaves.h"
 #include "platform/framework/TerminationSignal.h"
 #include "platform/framework/WinApp.h"
 #include "platform/system/DosPath.h"
+#include "platform/system/RegistrationDatabase.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -43,15 +45,15 @@ bool HandOverToRunningCopy(CWinApp* pApp) {
     CString strError;
     if (AfxDdeExecute(pApp->m_pszExeName, kShellTopic, strCommand.c_str(), 10000, &strError))
         return true;
-    qWarning("The running copy does not answer (%s); this copy runs on its own.",
-             strError.c_str());
+    qWarning("The running copy does not answer (%s); this copy runs on its own.", strError.c_str());
     return false;
 }
 
 } // namespace
 
+// A second copy asks the running one before it sets up the Qt application
+// and connects to the display: handing over a file needs neither.
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return 1;
@@ -75,10 +77,16 @@ int main(int argc, char* argv[]) {
     if (AfxDdeClaimShellOpen(pApp->m_pszExeName, kShellTopic) == CDdeLock::heldByOther &&
         HandOverToRunningCopy(pApp))
         return 0;
+    QApplication application(argc, argv);
     // Installed first, so that a request during start-up waits for the loop.
-    AfxCloseMainWindowOnTermination();
-    if (!pApp->InitApplication())
-        return 0;
+    AfxEndSessionOnTermination();
+    AfxRecoverInterruptedSaves();
+    {
+        // The start-up's registration reaches the database in one write.
+        CRegistrationUpdate registration;
+        if (!pApp->InitApplication())
+            return 0;
+    }
     int nExitCode = 0;
     if (pApp->InitInstance())
         nExitCode = pApp->Run();

@@ -1,7 +1,9 @@
 #pragma once
 // The state of the keyboard's toggle keys (Caps Lock, Num Lock, Scroll Lock)
 // as the display reports it. On X11 it is the XKB indicator state of the
-// keyboard, so it is right even while another program has the focus. On a
+// keyboard, so it is right even while another program has the focus; it is
+// read again only when the server reports a change, and a change makes the
+// idle updates run. On a
 // platform without an X display (the offscreen platform of the tests, or
 // Wayland) the toggles read as off.
 

@@ -6,7 +6,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -30,6 +33,21 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     return TRUE;
 }
 
+namespace {
+// The document window's system menu closes it with Ctrl+F4, as the old
+// system's did. Qt also gives that item the desktop's Close key (Ctrl+W on
+// X11), which made the program's own accelerator of that key ambiguous.
+void KeepCloseKeyOfTheSystem(QMdiSubWindow* pSubWindow) {
+    const QList<QKeySequence> desktopKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction* pAction : pSubWindow->systemMenu()->actions()) {
+        const QList<QKeySequence> keys = pAction->shortcuts();
+        if (std::any_of(keys.begin(), keys.end(),
+                        [&](const QKeySequence& key) { return desktopKeys.contains(key); }))
+            pAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    }
+}
+} // namespace
+
 // The document window is a sub-window of the main window's MDI area with a
 // client widget in which the view fills the space.
 QWidget* CMDIChildWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) {
@@ -41,6 +59,7 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& 
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pSubWindow = new QMdiSubWindow;
     m_pSubWindow->setWidget(m_pClientWidget);
+    KeepCloseKeyOfTheSystem(m_pSubWindow);
     pArea->addSubWindow(m_pSubWindow);
     QSize areaSize = pArea->viewport()->size();
     if (cs.cx > 0 && cs.cy > 0)
@@ -56,6 +75,9 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& 
                          RECT rc;
                          GetClientRect(&rc);
                          SendMessage(WM_SIZE, GetSizeType(), MAKELONG(rc.right, rc.bottom));
+                         // The main window's caption names a maximized document in brackets.
+                         if (CMDIFrameWnd* pFrame = GetMDIFrame())
+                             pFrame->OnUpdateFrameTitle(TRUE);
                      });
     return m_pSubWindow;
 }

@@ -5,16 +5,21 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MenuBar.h"
+#include "platform/framework/View.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
 ON_WM_CREATE()
+ON_WM_ACTIVATE()
 ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
 ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
 ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 0xFF, OnWindowList)
@@ -46,6 +51,20 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
             return entries;
         };
     return 0;
+}
+
+// The activated main window gives the keyboard focus to the active document
+// window's view, as the system's MDI did, unless it is already there. A main
+// window that was disabled (under a modal window) lost its focus, and would
+// otherwise hand it to its first document window, which then became active.
+void CMDIFrameWnd::OnActivate(UINT nState, CWnd*, BOOL bMinimized) {
+    if (nState == WA_INACTIVE || bMinimized)
+        return;
+    CMDIChildWnd* pChild = MDIGetActive();
+    CView* pView = pChild ? pChild->GetActiveView() : nullptr;
+    QWidget* pFocus = m_pWidget->focusWidget();
+    if (pView && !(pFocus && pChild->GetWidget()->isAncestorOf(pFocus)))
+        pView->SetFocus();
 }
 
 QWidget* CMDIFrameWnd::GetClientWidget() const {
@@ -91,9 +110,44 @@ void CMDIFrameWnd::MDINext() {
         m_pMDIArea->activateNextSubWindow();
 }
 
+// A cascade as the system made it: the windows in the order they were last
+// active, each one title bar lower and to the right of the one before, so
+// that every title bar shows, with the active window last and in front. All
+// have one size, the client area's less the offsets of the windows after the
+// first; where that would be too small, the cascade starts again at the top
+// left. Minimized windows keep their places.
 void CMDIFrameWnd::MDICascade() {
-    if (m_pMDIArea)
-        m_pMDIArea->cascadeSubWindows();
+    if (!m_pMDIArea)
+        return;
+    QMdiSubWindow* pActive = m_pMDIArea->activeSubWindow();
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* pSub : m_pMDIArea->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (pSub != pActive && pSub->isVisible() && !pSub->isMinimized())
+            windows.push_back(pSub);
+    if (pActive && pActive->isVisible() && !pActive->isMinimized())
+        windows.push_back(pActive);
+    if (windows.empty())
+        return;
+    QStyle* pStyle = windows.front()->style();
+    const int nStep =
+        pStyle->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+        pStyle->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+    const QRect area = m_pMDIArea->viewport()->rect();
+    const QSize minimum = windows.front()->minimumSizeHint();
+    const int nRoom = std::min(area.width() - minimum.width(), area.height() - minimum.height());
+    const int nPerCascade = std::max(1, nRoom / nStep + 1);
+    const int nOffsets = std::min(static_cast<int>(windows.size()), nPerCascade) - 1;
+    const QSize size(area.width() - nOffsets * nStep, area.height() - nOffsets * nStep);
+    for (size_t i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* pSub = windows[i];
+        if (pSub->isMaximized())
+            pSub->showNormal();
+        const int nOffset = static_cast<int>(i) % nPerCascade * nStep;
+        pSub->setGeometry(QRect(QPoint(nOffset, nOffset), size));
+        pSub->raise();
+    }
+    if (pActive)
+        m_pMDIArea->setActiveSubWindow(pActive);
 }
 
 namespace {

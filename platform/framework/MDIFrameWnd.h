@@ -46,6 +46,7 @@ public:
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     int OnCreate(LPCREATESTRUCT lpcs);
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnMDIWindowCmd(UINT nID);
     void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     void OnWindowList(UINT nID);

@@ -45,7 +45,12 @@ CMenuBar::CMenuBar(CFrameWnd* pFrame, QMenuBar* pMenuBar)
 
 CMenuBar::~CMenuBar() = default;
 
+// The bar's popups are its children, which clearing the bar leaves: they go
+// with the menu they belong to, once the loop turns (a popup's own command
+// may be what loads the new menu).
 void CMenuBar::Load(const MenuResource& menu) {
+    for (QMenu* pPopup : m_pMenuBar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        pPopup->deleteLater();
     m_pMenuBar->clear();
     m_nIDResource = menu.nID;
     const MenuItemResource* pItem = menu.items.data();
@@ -116,12 +121,17 @@ QAction* CMenuBar::FindAction(UINT nID) const {
     return nullptr;
 }
 
+// Only the menu resource's own items are updated. The list items that an
+// update deletes and rebuilds (the recent files, the window list) are never
+// in the walk, so no item is read after its update handler freed it.
 void CMenuBar::UpdatePopup(QMenu* pPopup) {
+    std::vector<QAction*> resourceItems;
+    for (QAction* pAction : pPopup->actions())
+        if (CommandOf(pAction) != 0 && !pAction->property(kListItem).toBool())
+            resourceItems.push_back(pAction);
     bool bWindowMenu = false;
-    for (QAction* pAction : pPopup->actions()) {
+    for (QAction* pAction : resourceItems) {
         UINT nID = CommandOf(pAction);
-        if (nID == 0 || pAction->property(kListItem).toBool())
-            continue;
         bWindowMenu |= nID >= ID_WINDOW_ARRANGE && nID <= ID_WINDOW_TILE_VERT;
         CMenuCmdUI state(pAction);
         state.DoUpdate(m_pFrame, TRUE);

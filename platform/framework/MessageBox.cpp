@@ -1,6 +1,7 @@
 #include "platform/framework/MessageBox.h"
 
 #include "platform/framework/DialogScript.h"
+#include "platform/framework/SessionEnd.h"
 #include "platform/framework/WndBridge.h"
 
 #include <QApplication>
@@ -47,14 +48,24 @@ std::vector<ButtonChoice> ButtonsOf(UINT nType) {
         return {{QMessageBox::Ok, IDOK}};
     }
 }
+// Closed without a button (or not shown at the end of the session): Cancel
+// when there is one, else the last answer.
+int ClosedAnswer(const std::vector<ButtonChoice>& buttons) {
+    for (const ButtonChoice& choice : buttons)
+        if (choice.nResult == IDCANCEL)
+            return IDCANCEL;
+    return buttons.back().nResult;
+}
 } // namespace
 
 int AfxShowMessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     if (CDialogScript* pScript = CDialogScript::GetActive())
         return pScript->TakeMessageBoxAnswer({"MessageBox", lpszText, lpszCaption, nType});
+    std::vector<ButtonChoice> buttons = ButtonsOf(nType);
+    if (CSessionEnd::IsEnding())
+        return ClosedAnswer(buttons);
     QMessageBox box(IconOf(nType), CWndBridge::ToQt(lpszCaption), CWndBridge::ToQt(lpszText),
                     QMessageBox::NoButton, QApplication::activeWindow());
-    std::vector<ButtonChoice> buttons = ButtonsOf(nType);
     for (const ButtonChoice& choice : buttons)
         box.addButton(choice.button);
     box.setDefaultButton(buttons.front().button);
@@ -62,9 +73,5 @@ int AfxShowMessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     for (const ButtonChoice& choice : buttons)
         if (box.clickedButton() == box.button(choice.button))
             return choice.nResult;
-    // Closed without a button: Cancel when there is one, else the only answer.
-    for (const ButtonChoice& choice : buttons)
-        if (choice.nResult == IDCANCEL)
-            return IDCANCEL;
-    return buttons.back().nResult;
+    return ClosedAnswer(buttons);
 }

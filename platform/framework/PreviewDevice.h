@@ -11,6 +11,9 @@ public:
     explicit CPreviewDevice(CGdiDevice* pPrinter) : m_pPrinter(pPrinter) {}
 
     void SetPainter(QPainter* pPainter) { m_pPainter = pPainter; }
+    // Lines at least one screen pixel wide at the preview's scale.
+    void SetMinLineWidth(int nWidth) { m_nMinLineWidth = nWidth; }
+    int GetMinLineWidth() const override { return m_nMinLineWidth; }
 
     QPainter* AcquirePainter() override { return m_pPainter; }
     QPaintDevice* GetMetricsDevice() override { return m_pPrinter->GetMetricsDevice(); }
@@ -22,4 +25,5 @@ public:
 private:
     CGdiDevice* m_pPrinter;
     QPainter* m_pPainter = nullptr;
+    int m_nMinLineWidth = 1;
 };

@@ -1,25 +1,31 @@
 #include "platform/framework/PreviewView.h"
 
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/PreviewCanvas.h"
 #include "platform/framework/PreviewDevice.h"
 #include "platform/framework/PrintInfo.h"
 #include "platform/framework/View.h"
 #include "platform/framework/WinApp.h"
+#include "platform/framework/Wnd.h"
 #include "platform/framework/WndBridge.h"
 #include "platform/gdi/DC.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPageLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,14 +34,37 @@ CPreviewView*& ActivePreview() {
     return pActive;
 }
 
-// The preview's window: closing it is the Close button.
+// The preview's area: it covers its parent, the main window's client area,
+// and follows its size; Escape is the Close button.
 class PreviewWindow : public QWidget {
 public:
-    explicit PreviewWindow(CPreviewView* pPreview) : m_pPreview(pPreview) {}
+    explicit PreviewWindow(CPreviewView* pPreview, QWidget* pParent)
+        : QWidget(pParent), m_pPreview(pPreview) {
+        setAutoFillBackground(true);
+        pParent->installEventFilter(this);
+        setGeometry(pParent->rect());
+    }
 
 protected:
-    void closeEvent(QCloseEvent* pEvent) override {
-        pEvent->ignore();
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override {
+        if (pObject == parentWidget() && pEvent->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+    // The zooms are measured against the pages fitted in the area.
+    void resizeEvent(QResizeEvent* pEvent) override {
+        QWidget::resizeEvent(pEvent);
+        if (ActivePreview() == m_pPreview)
+            m_pPreview->OnSize();
+    }
+
+    void keyPressEvent(QKeyEvent* pEvent) override {
+        if (pEvent->key() != Qt::Key_Escape || pEvent->modifiers() != Qt::NoModifier) {
+            QWidget::keyPressEvent(pEvent);
+            return;
+        }
+        // The preview goes on the next turn of the loop, not inside its own event.
         CPreviewView* pPreview = m_pPreview;
         QTimer::singleShot(0, [pPreview] {
             if (ActivePreview() == pPreview)
@@ -54,36 +83,27 @@ CString StringOr(UINT nID, const char* pszDefault) {
     return str;
 }
 
-QString ButtonText(const CString& str) {
-    return CWndBridge::ToQt(str);
+// The printer's paper: its size, its printable area and its resolution.
+CPreviewCanvas::Paper PaperOf(CDC& dcPrinter) {
+    CPreviewCanvas::Paper paper;
+    paper.nDpiX = dcPrinter.GetDeviceCaps(LOGPIXELSX);
+    paper.nDpiY = dcPrinter.GetDeviceCaps(LOGPIXELSY);
+    paper.printable = QSize(dcPrinter.GetDeviceCaps(HORZRES), dcPrinter.GetDeviceCaps(VERTRES));
+    POINT ptOffset{0, 0};
+    POINT ptPage{0, 0};
+    if (dcPrinter.Escape(GETPRINTINGOFFSET, 0, nullptr, &ptOffset) > 0 &&
+        dcPrinter.Escape(GETPHYSPAGESIZE, 0, nullptr, &ptPage) > 0) {
+        paper.offset = QPoint(ptOffset.x, ptOffset.y);
+        paper.size = QSize(ptPage.x, ptPage.y);
+    } else {
+        paper.size = paper.printable;
+    }
+    return paper;
 }
 
-// The preview's paper is the printer's: its size, its printable area and
-// its resolution, so that a unit on the preview page is a printer unit.
-void SetUpPaper(QPrinter& printer, const CDC& dcPrinter) {
-    const int nDpiX = dcPrinter.GetDeviceCaps(LOGPIXELSX);
-    const int nDpiY = dcPrinter.GetDeviceCaps(LOGPIXELSY);
-    POINT ptOffset{0, 0};
-    POINT ptPage{static_cast<INT16>(dcPrinter.GetDeviceCaps(HORZRES)),
-                 static_cast<INT16>(dcPrinter.GetDeviceCaps(VERTRES))};
-    CDC& dc = const_cast<CDC&>(dcPrinter);
-    if (dc.Escape(GETPRINTINGOFFSET, 0, nullptr, &ptOffset) <= 0 ||
-        dc.Escape(GETPHYSPAGESIZE, 0, nullptr, &ptPage) <= 0) {
-        ptOffset = {0, 0};
-        ptPage = {static_cast<INT16>(dcPrinter.GetDeviceCaps(HORZRES)),
-                  static_cast<INT16>(dcPrinter.GetDeviceCaps(VERTRES))};
-    }
-    const double dRight = ptPage.x - ptOffset.x - dcPrinter.GetDeviceCaps(HORZRES);
-    const double dBottom = ptPage.y - ptOffset.y - dcPrinter.GetDeviceCaps(VERTRES);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(nDpiX);
-    printer.setFullPage(false);
-    printer.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(double(ptPage.x) / nDpiX, double(ptPage.y) / nDpiY), QPageSize::Inch),
-        QPageLayout::Portrait,
-        QMarginsF(double(ptOffset.x) / nDpiX, double(ptOffset.y) / nDpiY,
-                  std::max(0.0, dRight) / nDpiX, std::max(0.0, dBottom) / nDpiY),
-        QPageLayout::Inch));
+QMainWindow* MainWindowWidget() {
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return pMainWnd ? qobject_cast<QMainWindow*>(pMainWnd->GetWidget()) : nullptr;
 }
 
 } // namespace
@@ -96,6 +116,8 @@ CPreviewView* CPreviewView::GetActive() {
 BOOL CPreviewView::DoPrintPreview(CView* pView) {
     if (ActivePreview() != nullptr)
         ActivePreview()->OnPreviewClose();
+    if (MainWindowWidget() == nullptr)
+        return FALSE;
     auto pInfo = std::make_unique<CPrintInfo>();
     pInfo->m_bPreview = TRUE;
     if (!pView->OnPreparePrinting(pInfo.get()))
@@ -124,75 +146,106 @@ BOOL CPreviewView::Open() {
     m_pPreviewDC =
         std::make_unique<CDC>(std::make_unique<CPreviewDevice>(pPrinterDC->GetSafeHdc()));
     m_pView->OnBeginPrinting(m_pPreviewDC.get(), m_pInfo.get());
-    m_nFirstPage = m_pInfo->m_nCurPage;
     m_nPages = m_pInfo->GetMaxPage() == 0xFFFF ? 1 : std::max<UINT>(1, m_pInfo->GetMaxPage());
-    m_nFirstPage = std::clamp<UINT>(m_nFirstPage, 1, m_nPages);
-    m_pPreviewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    SetUpPaper(*m_pPreviewPrinter, *pPrinterDC);
+    m_nCurrentPage = std::clamp<UINT>(m_pInfo->m_nCurPage, 1, m_nPages);
+    m_nPagesShown = m_pInfo->m_nNumPreviewPages == 2 ? 2 : 1;
     BuildWindow();
+    CPreviewCanvas::Paper paper = PaperOf(*pPrinterDC);
+    m_pCanvas = new CPreviewCanvas(
+        paper,
+        [this](QPainter& painter, unsigned nPage, double dScale) {
+            PaintPage(painter, nPage, dScale);
+        },
+        m_pScroll);
+    m_pScroll->setWidget(m_pCanvas);
+    EnterFrame();
+    ShowPages();
+    ActivePreview() = this;
     return TRUE;
 }
 
 void CPreviewView::BuildWindow() {
-    m_pWindow = std::make_unique<PreviewWindow>(this);
-    m_pWindow->setWindowTitle(CWndBridge::ToQt(AfxGetAppName()));
-    m_pWindow->setWindowModality(Qt::ApplicationModal);
-    auto* pLayout = new QVBoxLayout(m_pWindow.get());
-    auto* pButtons = new QHBoxLayout;
-    auto addButton = [&](const char* pszText, void (CPreviewView::*pfn)()) {
-        auto* pButton = new QPushButton(ButtonText(pszText), m_pWindow.get());
+    m_pWindow = new PreviewWindow(this, MainWindowWidget()->centralWidget());
+    auto* pLayout = new QVBoxLayout(m_pWindow);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    auto* pBar = new QWidget(m_pWindow);
+    auto* pButtons = new QHBoxLayout(pBar);
+    pButtons->setContentsMargins(4, 2, 4, 2);
+    auto addButton = [&](const CString& strText, void (CPreviewView::*pfn)()) {
+        auto* pButton = new QPushButton(CWndBridge::ToQt(strText), pBar);
+        pButton->setFocusPolicy(Qt::TabFocus);
         QObject::connect(pButton, &QPushButton::clicked, [this, pfn] { (this->*pfn)(); });
         pButtons->addWidget(pButton);
         return pButton;
     };
     addButton("&Print...", &CPreviewView::OnPreviewPrint);
-    addButton("&Next Page", &CPreviewView::OnNextPage);
-    addButton("Pre&v Page", &CPreviewView::OnPrevPage);
-    m_pNumPageButton = addButton("", &CPreviewView::OnNumPageChange);
-    addButton("Zoom &In", &CPreviewView::OnZoomIn);
-    addButton("Zoom &Out", &CPreviewView::OnZoomOut);
+    m_pNextButton = addButton("&Next Page", &CPreviewView::OnNextPage);
+    m_pPrevButton = addButton("Pre&v Page", &CPreviewView::OnPrevPage);
+    m_pNumPageButton =
+        addButton(StringOr(AFX_IDS_TWOPAGE, "&Two Page"), &CPreviewView::OnNumPageChange);
+    m_pZoomInButton = addButton("Zoom &In", &CPreviewView::OnZoomIn);
+    m_pZoomOutButton = addButton("Zoom &Out", &CPreviewView::OnZoomOut);
     addButton("&Close", &CPreviewView::OnPreviewClose);
-    m_pPageLabel = new QLabel(m_pWindow.get());
+    m_pPageLabel = new QLabel(pBar);
     pButtons->addWidget(m_pPageLabel);
     pButtons->addStretch();
-    pLayout->addLayout(pButtons);
-
-    m_pCanvas = new QPrintPreviewWidget(m_pPreviewPrinter.get(), m_pWindow.get());
-    QObject::connect(m_pCanvas, &QPrintPreviewWidget::paintRequested,
-                     [this](QPrinter* pPrinter) { PaintPages(pPrinter); });
-    QObject::connect(m_pCanvas, &QPrintPreviewWidget::previewChanged,
-                     [this] { ShowPageNumbers(); });
-    m_pCanvas->setViewMode(m_pInfo->m_nNumPreviewPages == 2 ? QPrintPreviewWidget::FacingPagesView
-                                                            : QPrintPreviewWidget::SinglePageView);
-    m_pCanvas->setZoomMode(QPrintPreviewWidget::FitInView);
-    pLayout->addWidget(m_pCanvas, 1);
-    m_pWindow->resize(800, 700);
-    m_pCanvas->updatePreview();
-    m_pCanvas->setCurrentPage(static_cast<int>(m_nFirstPage));
-    ShowPageNumbers();
-    m_pWindow->show();
+    pLayout->addWidget(pBar);
+    m_pScroll = new QScrollArea(m_pWindow);
+    m_pScroll->setAlignment(Qt::AlignCenter);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setFocusPolicy(Qt::StrongFocus);
+    pLayout->addWidget(m_pScroll, 1);
 }
 
-// Every page of the range, each with the view's OnPrepareDC and OnPrint on
-// the printer's whole printable area.
-void CPreviewView::PaintPages(QPrinter* pPrinter) {
-    QPainter painter(pPrinter);
-    const double dScale = double(pPrinter->resolution()) / m_pPreviewDC->GetDeviceCaps(LOGPIXELSX);
-    if (dScale != 1.0)
-        painter.scale(dScale, dScale);
+// The preview covers everything in the main window's client area (the
+// document windows and the bars), which stay as they are beneath it but
+// cannot take the focus; the menus and keys of the main window are off
+// until it closes.
+void CPreviewView::EnterFrame() {
+    QMainWindow* pMain = MainWindowWidget();
+    for (QWidget* pChild :
+         pMain->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (pChild != m_pWindow && pChild->isEnabled()) {
+            pChild->setEnabled(false);
+            m_disabledWidgets.push_back(pChild);
+        }
+    for (QShortcut* pShortcut : pMain->findChildren<QShortcut*>())
+        if (pShortcut->isEnabled()) {
+            pShortcut->setEnabled(false);
+            m_disabledShortcuts.push_back(pShortcut);
+        }
+    if (QMenuBar* pMenuBar = pMain->menuBar(); pMenuBar->isEnabled()) {
+        pMenuBar->setEnabled(false);
+        m_pMenuBar = pMenuBar;
+    }
+    m_pWindow->raise();
+    m_pWindow->show();
+    m_pScroll->setFocus(Qt::OtherFocusReason);
+}
+
+void CPreviewView::LeaveFrame() {
+    for (QWidget* pWidget : m_disabledWidgets)
+        pWidget->setEnabled(true);
+    for (QShortcut* pShortcut : m_disabledShortcuts)
+        pShortcut->setEnabled(true);
+    if (m_pMenuBar)
+        m_pMenuBar->setEnabled(true);
+}
+
+// Each page gets the view's OnPrepareDC and OnPrint on the printer's whole
+// printable area, its lines at least a screen pixel wide.
+void CPreviewView::PaintPage(QPainter& painter, UINT nPage, double dScale) {
     auto* pDevice = static_cast<CPreviewDevice*>(m_pPreviewDC->GetSafeHdc());
+    pDevice->SetMinLineWidth(std::max(1, static_cast<int>(std::ceil(1.0 / dScale))));
     const UINT nSavedPage = m_pInfo->m_nCurPage;
-    for (UINT nPage = 1; nPage <= m_nPages; ++nPage) {
-        if (nPage > 1)
-            pPrinter->newPage();
-        m_pInfo->m_nCurPage = nPage;
-        m_pInfo->m_bContinuePrinting = TRUE;
-        m_pInfo->m_rectDraw =
-            CRect(0, 0, m_pPreviewDC->GetDeviceCaps(HORZRES), m_pPreviewDC->GetDeviceCaps(VERTRES));
-        m_pPreviewDC->DPtoLP(&m_pInfo->m_rectDraw);
-        m_pView->OnPrepareDC(m_pPreviewDC.get(), m_pInfo.get());
-        if (!m_pInfo->m_bContinuePrinting)
-            break;
+    m_pInfo->m_nCurPage = nPage;
+    m_pInfo->m_bContinuePrinting = TRUE;
+    m_pInfo->m_rectDraw =
+        CRect(0, 0, m_pPreviewDC->GetDeviceCaps(HORZRES), m_pPreviewDC->GetDeviceCaps(VERTRES));
+    m_pPreviewDC->DPtoLP(&m_pInfo->m_rectDraw);
+    m_pView->OnPrepareDC(m_pPreviewDC.get(), m_pInfo.get());
+    if (m_pInfo->m_bContinuePrinting) {
         pDevice->SetPainter(&painter);
         m_pView->OnPrint(m_pPreviewDC.get(), m_pInfo.get());
         pDevice->SetPainter(nullptr);
@@ -200,66 +253,91 @@ void CPreviewView::PaintPages(QPrinter* pPrinter) {
     m_pInfo->m_nCurPage = nSavedPage;
 }
 
-UINT CPreviewView::GetCurrentPage() const {
-    return m_pCanvas != nullptr ? static_cast<UINT>(m_pCanvas->currentPage()) : 0;
+BOOL CPreviewView::CanGoNext() const {
+    return m_nCurrentPage + m_nPagesShown <= m_nPages;
 }
 
-UINT CPreviewView::GetPageCount() const {
-    return m_pCanvas != nullptr ? static_cast<UINT>(m_pCanvas->pageCount()) : 0;
+BOOL CPreviewView::CanGoPrev() const {
+    return m_nCurrentPage > 1;
 }
 
-void CPreviewView::ShowPageNumbers() {
-    const BOOL bTwo = m_pCanvas->viewMode() == QPrintPreviewWidget::FacingPagesView;
-    m_pNumPageButton->setText(ButtonText(bTwo ? StringOr(AFX_IDS_ONEPAGE, "&One Page")
-                                              : StringOr(AFX_IDS_TWOPAGE, "&Two Page")));
+// The zoom of each state: the pages fitted, the paper's real size (or the
+// fitted size, when that is larger already), and halfway between.
+double CPreviewView::ZoomOf(int nState) const {
+    const double dFit = m_pCanvas->FitZoom(m_pScroll->viewport()->size());
+    const double dLargest = std::max(1.0, dFit * 1.5);
+    switch (nState) {
+    case 0:
+        return dFit;
+    case 1:
+        return (dFit + dLargest) / 2;
+    default:
+        return dLargest;
+    }
+}
+
+void CPreviewView::ShowPages() {
+    m_pCanvas->SetPages(m_nCurrentPage, m_nPagesShown, m_nPages);
+    m_pCanvas->SetZoom(ZoomOf(m_nZoomState));
+    const BOOL bTwo = m_nPagesShown == 2;
+    m_pNumPageButton->setText(CWndBridge::ToQt(bTwo ? StringOr(AFX_IDS_ONEPAGE, "&One Page")
+                                                    : StringOr(AFX_IDS_TWOPAGE, "&Two Page")));
     // The description holds the one-page and the two-page form, one a line.
     const CString strDesc = m_pInfo->m_strPageDesc.IsEmpty() ? CString("Page %u\nPages %u-%u\n")
                                                              : m_pInfo->m_strPageDesc;
     const int nBreak = strDesc.Find('\n');
-    CString strLine =
-        nBreak < 0 ? strDesc : (bTwo ? strDesc.Mid(nBreak + 1) : strDesc.Left(nBreak));
-    if (const int nEnd = strLine.Find('\n'); nEnd >= 0)
-        strLine = strLine.Left(nEnd);
-    const UINT nPage = GetCurrentPage();
-    CString strText;
-    if (bTwo && nPage < m_nPages)
-        strText.Format(strLine, nPage, nPage + 1);
+    const CString strOne = nBreak < 0 ? strDesc : strDesc.Left(nBreak);
+    CString strTwo = nBreak < 0 ? strDesc : strDesc.Mid(nBreak + 1);
+    if (const int nEnd = strTwo.Find('\n'); nEnd >= 0)
+        strTwo = strTwo.Left(nEnd);
+    m_strLabel.Empty();
+    if (bTwo && m_nCurrentPage < m_nPages)
+        m_strLabel.Format(strTwo, m_nCurrentPage, m_nCurrentPage + 1);
     else
-        strText.Format(nBreak < 0 ? strDesc : strDesc.Left(nBreak), nPage);
-    m_pPageLabel->setText(CWndBridge::ToQt(strText));
+        m_strLabel.Format(strOne, m_nCurrentPage);
+    m_pPageLabel->setText(CWndBridge::ToQt(m_strLabel));
+    m_pNextButton->setEnabled(CanGoNext());
+    m_pPrevButton->setEnabled(CanGoPrev());
+    m_pZoomInButton->setEnabled(m_nZoomState < 2);
+    m_pZoomOutButton->setEnabled(m_nZoomState > 0);
+}
+
+void CPreviewView::OnSize() {
+    if (m_pCanvas != nullptr)
+        ShowPages();
 }
 
 void CPreviewView::OnNextPage() {
-    const int nStep = m_pCanvas->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
-    m_pCanvas->setCurrentPage(std::min(m_pCanvas->currentPage() + nStep, m_pCanvas->pageCount()));
-    ShowPageNumbers();
+    if (!CanGoNext())
+        return;
+    m_nCurrentPage += m_nPagesShown;
+    ShowPages();
 }
 
 void CPreviewView::OnPrevPage() {
-    const int nStep = m_pCanvas->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
-    m_pCanvas->setCurrentPage(std::max(m_pCanvas->currentPage() - nStep, 1));
-    ShowPageNumbers();
+    if (!CanGoPrev())
+        return;
+    m_nCurrentPage = m_nCurrentPage > m_nPagesShown ? m_nCurrentPage - m_nPagesShown : 1;
+    ShowPages();
 }
 
 // The choice is the application's, kept in the profile at exit.
 void CPreviewView::OnNumPageChange() {
-    const BOOL bTwo = m_pCanvas->viewMode() != QPrintPreviewWidget::FacingPagesView;
-    m_pInfo->m_nNumPreviewPages = bTwo ? 2 : 1;
+    m_nPagesShown = m_nPagesShown == 2 ? 1 : 2;
+    m_pInfo->m_nNumPreviewPages = m_nPagesShown;
     if (CWinApp* pApp = AfxGetApp())
-        pApp->m_nNumPreviewPages = m_pInfo->m_nNumPreviewPages;
-    const int nPage = m_pCanvas->currentPage();
-    m_pCanvas->setViewMode(bTwo ? QPrintPreviewWidget::FacingPagesView
-                                : QPrintPreviewWidget::SinglePageView);
-    m_pCanvas->setCurrentPage(nPage);
-    ShowPageNumbers();
+        pApp->m_nNumPreviewPages = m_nPagesShown;
+    ShowPages();
 }
 
 void CPreviewView::OnZoomIn() {
-    m_pCanvas->zoomIn();
+    m_nZoomState = std::min(2, m_nZoomState + 1);
+    ShowPages();
 }
 
 void CPreviewView::OnZoomOut() {
-    m_pCanvas->zoomOut();
+    m_nZoomState = std::max(0, m_nZoomState - 1);
+    ShowPages();
 }
 
 void CPreviewView::OnPreviewPrint() {
@@ -268,7 +346,8 @@ void CPreviewView::OnPreviewPrint() {
     pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
 }
 
-// The view's end of the job, then the window and this object go.
+// The view's end of the job, then the main window gets its client area back
+// and this object goes.
 void CPreviewView::OnPreviewClose() {
     if (m_bClosing)
         return;
@@ -277,13 +356,14 @@ void CPreviewView::OnPreviewClose() {
     m_pView->OnEndPrintPreview(m_pPreviewDC.get(), m_pInfo.get(), point, this);
     if (ActivePreview() == this)
         ActivePreview() = nullptr;
+    LeaveFrame();
     // The window may be inside one of its own buttons' signals: it goes on
-    // the next turn of the loop, and the paper it shows goes with it.
-    QObject::disconnect(m_pCanvas, nullptr, nullptr, nullptr);
+    // the next turn of the loop.
     m_pWindow->hide();
-    QWidget* pWindow = m_pWindow.release();
-    QPrinter* pPrinter = m_pPreviewPrinter.release();
-    QObject::connect(pWindow, &QObject::destroyed, [pPrinter] { delete pPrinter; });
-    pWindow->deleteLater();
+    m_pWindow->parentWidget()->removeEventFilter(m_pWindow);
+    m_pWindow->deleteLater();
+    // The keys go back to the view that had them.
+    if (QWidget* pViewWidget = m_pView->GetWidget())
+        pViewWidget->setFocus(Qt::OtherFocusReason);
     delete this;
 }

@@ -1,35 +1,23 @@
-// The print dialogs: scripted in tests, else the system's print dialog on a
-// printer set up from the record, whose choice is read back into it.
+// The print dialogs: scripted in tests, else our dialog window on the
+// record's printer, whose choice is read back into it.
 
 #include "platform/framework/PrintDialog.h"
 
 #include "platform/framework/DialogScript.h"
+#include "platform/framework/FrameWnd.h"
+#include "platform/framework/PrintDialogWidget.h"
 #include "platform/framework/WinApp.h"
 #include "platform/gdi/DC.h"
-#include "platform/gdi/PaperSizes.h"
-
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-
-#include <cstring>
+#include "platform/gdi/PrinterDevice.h"
+#include "platform/gdi/PrinterEnvironment.h"
 
 namespace {
 
-// The system dialog shows the record's printer and paper.
-void SetUpPrinter(QPrinter& printer, const PRINTDLG& pd) {
-    const bool bPdf = pd.devNames.strDevice == g_pszPdfPrinterName;
-    if (bPdf)
-        printer.setOutputFormat(QPrinter::PdfFormat);
-    else if (pd.bHaveDevice)
-        printer.setPrinterName(QString::fromLatin1(pd.devNames.strDevice.c_str()));
-    printer.setPageSize(QPageSize(AfxPageSizeOf(pd.devMode.dmPaperSize)));
-    printer.setPageOrientation(pd.devMode.dmOrientation == DMORIENT_LANDSCAPE
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
-    printer.setFromTo(0, 0);
+// Where a job of the PDF printer went, in the main window's status bar.
+void ShowPrintedFile(const CString& strPath) {
+    auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (pFrame != nullptr)
+        pFrame->SetMessageText("Printed to " + strPath);
 }
 
 } // namespace
@@ -74,6 +62,7 @@ HDC CPrintDialog::CreatePrinterDC() {
     m_pd.hDC = nullptr;
     if (!m_pd.bHaveDevice)
         return nullptr;
+    AfxSetPrintedFileNotifier(ShowPrintedFile);
     auto pDC = std::make_unique<CDC>();
     if (!pDC->CreateDC(m_pd.devNames.strDriver, m_pd.devNames.strDevice, m_pd.devNames.strOutput,
                        &m_pd.devMode))
@@ -99,8 +88,11 @@ int CPrintDialog::DoModal() {
 
 int CPrintDialog::DoScripted() {
     const BOOL bSetup = (m_pd.Flags & PD_PRINTSETUP) != 0;
+    // The record of what was shown keeps the low word of the flags, where
+    // the page and set-up choices are.
+    const UINT nFlags = static_cast<UINT>(m_pd.Flags & 0xFFFF);
     const int nResult = CDialogScript::GetActive()->TakeDialogAnswer(
-        {bSetup ? "PrintSetup" : "Print", m_pd.devNames.strDevice, AfxGetAppName(), m_pd.Flags});
+        {bSetup ? "PrintSetup" : "Print", m_pd.devNames.strDevice, AfxGetAppName(), nFlags});
     if (nResult != IDOK)
         return IDCANCEL;
     if (!ScriptedChoices().empty()) {
@@ -118,39 +110,23 @@ int CPrintDialog::DoScripted() {
     return FinishOK() ? IDOK : IDCANCEL;
 }
 
+// With no printer at all the dialog still opens, with nothing to choose:
+// the user can only cancel, and then nothing is printed.
 int CPrintDialog::DoInteractive() {
-    if (AfxEnumPrinters().empty()) {
-        AfxMessageBox("No printers are installed. Install a printer and try again.",
-                      MB_OK | MB_ICONEXCLAMATION);
+    CPrintDialogWidget dialog((m_pd.Flags & PD_PRINTSETUP) != 0, m_pd,
+                              m_pParentWnd != nullptr ? m_pParentWnd->GetWidget() : nullptr);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetDevice().IsEmpty())
         return IDCANCEL;
-    }
-    QPrinter printer;
-    SetUpPrinter(printer, m_pd);
-    QPrintDialog dialog(&printer, m_pParentWnd != nullptr ? m_pParentWnd->GetWidget() : nullptr);
-    QAbstractPrintDialog::PrintDialogOptions options;
-    if ((m_pd.Flags & PD_NOPAGENUMS) == 0 && (m_pd.Flags & PD_PRINTSETUP) == 0)
-        options |= QAbstractPrintDialog::PrintPageRange;
-    dialog.setOptions(options);
-    if ((m_pd.Flags & PD_PRINTSETUP) == 0)
-        dialog.setMinMax(m_pd.nMinPage, m_pd.nMaxPage);
-    if (dialog.exec() != QDialog::Accepted)
+    const DEVMODE mode = dialog.GetMode();
+    if (!TakeDevice(dialog.GetDevice(), &mode))
         return IDCANCEL;
-
-    DEVMODE mode;
-    mode.dmPaperSize = AfxPaperOf(printer.pageLayout().pageSize());
-    mode.dmOrientation = printer.pageLayout().orientation() == QPageLayout::Landscape
-                             ? DMORIENT_LANDSCAPE
-                             : DMORIENT_PORTRAIT;
-    const CString strDevice = printer.outputFormat() == QPrinter::PdfFormat
-                                  ? CString(g_pszPdfPrinterName)
-                                  : CString(printer.printerName().toLatin1().toStdString());
-    if (!TakeDevice(strDevice, &mode))
-        return IDCANCEL;
-    if (printer.printRange() == QPrinter::PageRange) {
+    m_pd.devMode.dmCopies = mode.dmCopies;
+    if (dialog.GetFromPage() != 0) {
         m_pd.Flags |= PD_PAGENUMS;
-        m_pd.nFromPage = static_cast<WORD>(printer.fromPage());
-        m_pd.nToPage = static_cast<WORD>(printer.toPage());
+        m_pd.nFromPage = dialog.GetFromPage();
+        m_pd.nToPage = dialog.GetToPage();
     }
+    AfxSetPdfDirectory(dialog.GetPdfFolder());
     return FinishOK() ? IDOK : IDCANCEL;
 }
 
@@ -166,6 +142,7 @@ BOOL CPrintDialog::TakeDevice(const CString& strDevice, const DEVMODE* pMode) {
         if (pMode != nullptr) {
             mode.dmPaperSize = pMode->dmPaperSize;
             mode.dmOrientation = pMode->dmOrientation;
+            mode.dmDefaultSource = pMode->dmDefaultSource;
             if (pMode->dmPrintQuality > 0)
                 mode.dmPrintQuality = pMode->dmPrintQuality;
         }
@@ -182,7 +159,10 @@ BOOL CPrintDialog::TakeDevice(const CString& strDevice, const DEVMODE* pMode) {
 BOOL CPrintDialog::FinishOK() {
     if (!m_pd.bHaveDevice)
         return FALSE;
-    AfxSetPrintSetupChoice(m_pd.devNames, m_pd.devMode);
+    // The copies are this job's only.
+    DEVMODE modeKept = m_pd.devMode;
+    modeKept.dmCopies = 1;
+    AfxSetPrintSetupChoice(m_pd.devNames, modeKept);
     if ((m_pd.Flags & PD_RETURNDC) != 0)
         return CreatePrinterDC() != nullptr;
     return TRUE;

@@ -3,6 +3,7 @@
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/DialogTemplate.h"
 #include "platform/framework/ResourceTypes.h"
+#include "platform/framework/SessionEnd.h"
 
 #include <QCoreApplication>
 
@@ -64,7 +65,8 @@ void CPrintingDialog::OnCancel() {
     m_bUserAbort = TRUE;
 }
 
+// The end of the session stops the job as Cancel does.
 BOOL CPrintingDialog::AbortProc() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return !m_bUserAbort;
+    return !m_bUserAbort && !CSessionEnd::IsEnding();
 }

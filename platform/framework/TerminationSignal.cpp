@@ -1,7 +1,6 @@
 #include "platform/framework/TerminationSignal.h"
 
-#include "platform/framework/WinApp.h"
-#include "platform/framework/Wnd.h"
+#include "platform/framework/SessionEnd.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -22,7 +21,7 @@ void OnTerminationSignal(int nSignal) {
 
 } // namespace
 
-void AfxCloseMainWindowOnTermination() {
+void AfxEndSessionOnTermination() {
     if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     // Owned by the Qt application, so that it goes when the program ends.
@@ -32,8 +31,7 @@ void AfxCloseMainWindowOnTermination() {
         char bytes[16];
         while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
         }
-        if (CWnd* pMainWnd = AfxGetMainWnd())
-            pMainWnd->PostMessage(WM_CLOSE);
+        CSessionEnd::Begin();
     });
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;

@@ -1,6 +1,7 @@
 #pragma once
 // A request from the session to end the program (SIGTERM, SIGHUP, SIGINT)
-// closes the main window as the user's Exit would, so that settings are
-// written and modified documents are offered for saving.
+// ends the session in the program (CSessionEnd): the text of modified
+// documents is kept, whatever is open lets go, and the main window closes
+// so that the settings are written and the exit steps run.
 
-void AfxCloseMainWindowOnTermination();
+void AfxEndSessionOnTermination();

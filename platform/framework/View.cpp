@@ -3,6 +3,7 @@
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/FrameWnd.h"
+#include "platform/framework/PreviewView.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -32,7 +33,10 @@ int CView::OnCreate(LPCREATESTRUCT lpcs) {
     return 0;
 }
 
+// A preview of this view ends with it: it draws through the view.
 void CView::OnDestroy() {
+    if (CPreviewView* pPreview = CPreviewView::GetActive(); pPreview && pPreview->GetView() == this)
+        pPreview->OnPreviewClose();
     if (CFrameWnd* pFrame = GetParentFrame(); pFrame && pFrame->GetActiveView() == this)
         pFrame->SetActiveView(nullptr, FALSE);
     CWnd::OnDestroy();

@@ -7,8 +7,11 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/FileDialog.h"
 #include "platform/framework/FrameWnd.h"
+#include "platform/framework/IdleTrigger.h"
 #include "platform/framework/MessageBox.h"
 #include "platform/framework/RecentFileList.h"
+#include "platform/framework/RecoveryFiles.h"
+#include "platform/framework/SessionEnd.h"
 #include "platform/framework/View.h"
 #include "platform/ole/OleInit.h"
 #include "platform/system/DosPath.h"
@@ -90,10 +93,32 @@ BOOL CWinApp::InitInstance() {
     return TRUE;
 }
 
+// Text kept when an earlier run was ended is offered first; an ending
+// asked for during start-up closes the main window before the loop.
 int CWinApp::Run() {
+    if (m_pMainWnd && AfxOleGetUserCtrl())
+        CRecoveryFiles(this).OfferToRestore();
+    CSessionEnd::CloseMainWindowIfEnding();
     if (!m_pMainWnd)
         return 0; // no window to wait for
-    return QApplication::exec();
+    CIdleTrigger idle([this] {
+        for (LONG lCount = 0; OnIdle(lCount); ++lCount) {
+        }
+    });
+    m_bRunning = TRUE;
+    int nExitCode = QApplication::exec();
+    m_bRunning = FALSE;
+    return nExitCode;
+}
+
+// Every top-level window's bars, the in-place frame's as well as the main window's.
+BOOL CWinApp::OnIdle(LONG lCount) {
+    if (lCount != 0)
+        return FALSE;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (CWnd* pWnd = CWnd::FromHandle(reinterpret_cast<HWND>(pWidget)))
+            pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+    return FALSE;
 }
 
 int CWinApp::ExitInstance() {
@@ -289,6 +314,7 @@ void CWinApp::EnableShellOpen() {
     m_bShellOpenEnabled = TRUE;
     AfxDdeEnableShellOpen(m_pszExeName, "system", [this](LPSTR lpszCommand) {
         OnDDECommand(lpszCommand);
+        AfxRequestIdle();
     });
 }
 

@@ -46,8 +46,14 @@ public:
 
     virtual BOOL InitApplication();
     virtual BOOL InitInstance();
-    // The message loop; returns the exit code.
+    // The message loop; returns the exit code. The idle updates run each
+    // time the queue has emptied after input.
     virtual int Run();
+    // Idle work, called with 0, 1, ... while it returns TRUE: at 0 the
+    // windows' bars are brought up to date.
+    virtual BOOL OnIdle(LONG lCount);
+    // TRUE while the message loop runs.
+    BOOL IsRunning() const { return m_bRunning; }
     // Saves the recent-file list and the preview page count; the exit code.
     virtual int ExitInstance();
     // One command of the shell's execute conversation.
@@ -114,6 +120,7 @@ protected:
     BOOL m_bShellOpenEnabled = FALSE;
 
 private:
+    BOOL m_bRunning = FALSE;
     std::string m_strCmdLineBuffer;
     std::string m_strExeName;
     std::string m_strProfileName;

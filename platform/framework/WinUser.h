@@ -20,6 +20,7 @@ enum : UINT {
     WM_CREATE = 0x0001,
     WM_DESTROY = 0x0002,
     WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006,
     WM_SETTEXT = 0x000C,
     WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
@@ -36,6 +37,9 @@ enum : UINT {
     WM_SETMESSAGESTRING = 0x0362, // the frame's status-bar prompt
     WM_IDLEUPDATECMDUI = 0x0363,
 };
+
+// States of WM_ACTIVATE.
+enum : UINT { WA_INACTIVE = 0, WA_ACTIVE = 1 };
 
 // Notification codes carried by WM_COMMAND from child controls.
 enum : UINT {

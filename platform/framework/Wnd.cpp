@@ -8,9 +8,12 @@
 #include "platform/gdi/FontRealizer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <unordered_map>
@@ -178,9 +181,23 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     return bWasVisible;
 }
 
+// A dialog shown a moment ago during a long command (a progress window) is
+// not yet on the screen: the window system maps it with events of its own.
+// Those are let through, for a bounded time and without the user's input or
+// the sockets' requests, so that the dialog is really painted now.
 void CWnd::UpdateWindow() {
-    if (m_pWidget && m_pWidget->isVisible())
-        m_pWidget->repaint();
+    if (!m_pWidget || !m_pWidget->isVisible())
+        return;
+    QWindow* pWindow = m_pWidget->window()->windowHandle();
+    if (pWindow && pWindow->type() == Qt::Dialog && !pWindow->isExposed()) {
+        QElapsedTimer waited;
+        waited.start();
+        const QEventLoop::ProcessEventsFlags flags =
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+        while (!pWindow->isExposed() && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(flags, 20);
+    }
+    m_pWidget->repaint();
 }
 
 void CWnd::Invalidate(BOOL) {
@@ -299,10 +316,38 @@ BOOL CWnd::IsWindowEnabled() const {
     return m_pWidget && m_pWidget->isEnabled();
 }
 
+// Disabling a window takes the keyboard focus from the control inside it
+// (or from the control it gives the focus to when it is active again, when
+// a window of its own, such as a progress window, has the focus now).
+// Enabling it gives that control the focus back and makes the window active
+// again unless another window of the program is, as the system does when a
+// window disabled for a job becomes usable.
 BOOL CWnd::EnableWindow(BOOL bEnable) {
+    static std::map<QWidget*, QPointer<QWidget>> focusWhenDisabled;
     BOOL bWasDisabled = m_pWidget && !m_pWidget->isEnabled();
-    if (m_pWidget)
-        m_pWidget->setEnabled(bEnable);
+    if (!m_pWidget)
+        return bWasDisabled;
+    if (!bEnable && !bWasDisabled) {
+        QWidget* pFocus = QApplication::focusWidget();
+        if (!pFocus || !m_pWidget->isAncestorOf(pFocus))
+            pFocus = m_pWidget->focusWidget();
+        if (pFocus && pFocus != m_pWidget)
+            focusWhenDisabled[m_pWidget] = pFocus;
+    }
+    m_pWidget->setEnabled(bEnable);
+    if (!bEnable)
+        return bWasDisabled;
+    auto it = focusWhenDisabled.find(m_pWidget);
+    if (it == focusWhenDisabled.end())
+        return bWasDisabled;
+    QPointer<QWidget> pFocus = it->second;
+    focusWhenDisabled.erase(it);
+    if (!pFocus || !pFocus->isEnabled() || !m_pWidget->isAncestorOf(pFocus))
+        return bWasDisabled;
+    pFocus->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget* pActive = QApplication::activeWindow();
+    if (m_pWidget->isWindow() && (!pActive || pActive->parentWidget() == m_pWidget))
+        m_pWidget->activateWindow();
     return bWasDisabled;
 }
 
@@ -471,6 +516,19 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             pWnd->SendMessage(message, wParam, lParam);
     });
     return TRUE;
+}
+
+// The list is taken first: a window may go while its message is handled.
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_pWidget)
+        return;
+    std::vector<HWND> descendants;
+    for (QWidget* pChild : m_pWidget->findChildren<QWidget*>())
+        if (FromHandle(reinterpret_cast<HWND>(pChild)))
+            descendants.push_back(reinterpret_cast<HWND>(pChild));
+    for (HWND hWnd : descendants)
+        if (CWnd* pWnd = FromHandle(hWnd))
+            pWnd->SendMessage(message, wParam, lParam);
 }
 
 BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

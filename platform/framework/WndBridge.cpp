@@ -165,6 +165,13 @@ bool CWndBridge::eventFilter(QObject* pWatched, QEvent* pEvent) {
     case QEvent::DragMove:
     case QEvent::Drop:
         return OnDropEvent(pEvent);
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // Children hear of their window's activation too; the window's is the message.
+        if (m_pWnd->GetWidget()->isWindow())
+            m_pWnd->SendMessage(WM_ACTIVATE,
+                                pEvent->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE);
+        return false;
     case QEvent::ApplicationPaletteChange:
         m_pWnd->SendMessage(WM_SYSCOLORCHANGE);
         return false;

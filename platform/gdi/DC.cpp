@@ -255,6 +255,10 @@ COLORREF CDC::SetBkColor(COLORREF crColor) {
     return std::exchange(m_attr.crBk, crColor);
 }
 
+BOOL CDC::SetTextUtf8(BOOL bUtf8) {
+    return std::exchange(m_attr.bUtf8Text, bUtf8 != FALSE) ? TRUE : FALSE;
+}
+
 int CDC::SetBkMode(int nBkMode) {
     if (nBkMode != TRANSPARENT && nBkMode != OPAQUE)
         return 0;

@@ -98,6 +98,9 @@ public:
     int GetBkMode() const { return m_attr.nBkMode; }
     COLORREF SetTextColor(COLORREF crColor);
     COLORREF GetTextColor() const { return m_attr.crText; }
+    // The bytes that the text calls draw and measure read as UTF-8 rather
+    // than the ANSI code page, for a text that reads so; the old setting.
+    BOOL SetTextUtf8(BOOL bUtf8);
 
     // Text with the top-left corner of its cell at (x, y).
     BOOL TextOut(int x, int y, LPCSTR lpszString, int nCount);
@@ -172,6 +175,7 @@ private:
         int nBkMode = 2; // OPAQUE
         COLORREF crBk = 0x00FFFFFF;
         COLORREF crText = 0;
+        bool bUtf8Text = false;
         POINT ptCurrent;
         bool bClip = false;
         int nClipLeft = 0, nClipTop = 0, nClipRight = 0, nClipBottom = 0; // device pixels

@@ -69,7 +69,7 @@ BOOL CDC::LineTo(int x, int y) {
     POINT ends[2] = {from, {static_cast<INT16>(x), static_cast<INT16>(y)}};
     LPtoDP(ends, 2);
     const int nWidth = std::max(
-        1,
+        m_pDevice->GetMinLineWidth(),
         static_cast<int>(std::lround(m_attr.pen.lopnWidth.x * std::abs(m_attr.mapping.ScaleX()))));
     const QColor color = ToQColor(m_attr.pen.lopnColor);
     // Straight lines fill their pixels exactly and leave out the last one,

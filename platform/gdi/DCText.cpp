@@ -8,9 +8,13 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
+#include <QRawFont>
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 struct CDC::TextRun {
     QString text;
@@ -19,9 +23,11 @@ struct CDC::TextRun {
 
 namespace {
 
-QString ToQt(LPCSTR lpsz, int nCount) {
+QString ToQt(LPCSTR lpsz, int nCount, bool bUtf8) {
     if (lpsz == nullptr || nCount <= 0)
         return QString();
+    if (bUtf8)
+        return QString::fromUtf8(lpsz, nCount);
     const std::u16string text = AnsiToUnicode(std::string_view(lpsz, static_cast<size_t>(nCount)));
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -38,6 +44,48 @@ QColor ToQColor(COLORREF color) {
 
 SIZE MakeSize(int cx, int cy) {
     return {static_cast<INT16>(cx), static_cast<INT16>(cy)};
+}
+
+// A character's advance rounded to whole device units, as the text's
+// measurement adds them up (AfxTextAdvance).
+int WholeAdvance(const QFontMetricsF& metrics, QChar ch) {
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(ch)));
+}
+
+// The font's glyphs at the size the painter's device draws the font.
+QRawFont RawFontOn(const QFont& font, QPaintDevice* pTarget) {
+    QRawFont rawFont = QRawFont::fromFont(font);
+    const qreal dPixels = font.pixelSize() > 0 ? font.pixelSize()
+                                               : font.pointSizeF() * pTarget->logicalDpiY() / 72.0;
+    rawFont.setPixelSize(dPixels);
+    return rawFont;
+}
+
+// The glyphs of a text starting at x, one per character, each where the
+// measurement puts it, so that the text is drawn in one call and lands
+// exactly where drawing it a character at a time would. Nothing when the
+// font lacks a character.
+std::optional<QGlyphRun> PlacedGlyphs(const QRawFont& rawFont, const QFont& font,
+                                      const QFontMetricsF& metrics, const QString& text, int x,
+                                      int nAscent) {
+    if (!rawFont.isValid())
+        return std::nullopt;
+    const QList<quint32> indexes = rawFont.glyphIndexesForString(text);
+    if (indexes.size() != text.size() || indexes.contains(0))
+        return std::nullopt;
+    QList<QPointF> positions;
+    positions.reserve(text.size());
+    for (QChar ch : text) {
+        positions.append(QPointF(x, nAscent));
+        x += WholeAdvance(metrics, ch);
+    }
+    QGlyphRun glyphs;
+    glyphs.setRawFont(rawFont);
+    glyphs.setGlyphIndexes(indexes);
+    glyphs.setPositions(positions);
+    glyphs.setUnderline(font.underline());
+    glyphs.setStrikeOut(font.strikeOut());
+    return glyphs;
 }
 
 } // namespace
@@ -91,7 +139,7 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
 SIZE CDC::GetTextExtent(LPCSTR lpszString, int nCount) const {
     if (m_pDevice == nullptr)
         return SIZE{};
-    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount));
+    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount), m_attr.bUtf8Text);
     return MakeSize(AfxTextAdvance(CurrentQFont(), m_pDevice->GetMetricsDevice(), text),
                     FontHeight());
 }
@@ -112,7 +160,7 @@ std::vector<CDC::TextRun> CDC::LayoutTabbed(LPCSTR lpszString, int nCount, int n
         nInterval = lpnTabStopPositions[0];
     const bool bList = nTabPositions > 1 && lpnTabStopPositions != nullptr;
     std::vector<TextRun> runs;
-    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount));
+    const QString text = ToQt(lpszString, LengthOf(lpszString, nCount), m_attr.bUtf8Text);
     int x = 0;
     for (const QString& piece : text.split(QLatin1Char('\t'))) {
         if (!runs.empty()) {
@@ -164,19 +212,29 @@ void CDC::DrawRuns(int x, int y, const std::vector<TextRun>& runs, int nWidth) c
     painter->setFont(font);
     painter->setPen(ToQColor(m_attr.crText));
     const QFontMetricsF metrics(font, pMetrics);
-    for (const TextRun& run : runs) {
-        // A run whose natural width matches its whole-pixel width is drawn at
-        // once; otherwise each character goes to its measured place.
-        if (!m_pDevice->PlacesEachCharacter() ||
-            std::abs(metrics.horizontalAdvance(run.text) -
-                     AfxTextAdvance(font, pMetrics, run.text)) < 0.5) {
+    // A picture (the preview's pages, an embedded item's scalable picture)
+    // records placed glyphs as outlines, far more than the text itself: there
+    // a run is recorded as its text, from its measured start, and its
+    // characters follow the font's own advances.
+    if (painter->paintEngine()->type() == QPaintEngine::Picture ||
+        !m_pDevice->PlacesEachCharacter()) {
+        for (const TextRun& run : runs)
             painter->drawText(QPoint(run.x, nAscent), run.text);
+        return;
+    }
+    const QRawFont rawFont = RawFontOn(font, painter->device());
+    for (const TextRun& run : runs) {
+        const std::optional<QGlyphRun> glyphs =
+            PlacedGlyphs(rawFont, font, metrics, run.text, run.x, nAscent);
+        if (glyphs) {
+            painter->drawGlyphRun(QPointF(0, 0), *glyphs);
             continue;
         }
+        // A character the font lacks is drawn on its own, from a font that has it.
         int x = run.x;
         for (QChar ch : run.text) {
             painter->drawText(QPoint(x, nAscent), QString(ch));
-            x += AfxTextAdvance(font, pMetrics, QString(ch));
+            x += WholeAdvance(metrics, ch);
         }
     }
 }
@@ -190,7 +248,7 @@ BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
            RECT{static_cast<INT16>(x), static_cast<INT16>(y), static_cast<INT16>(x + extent.cx),
                 static_cast<INT16>(y + extent.cy)},
            CString(lpszString, nCount), m_attr.crText);
-    DrawRuns(x, y, {{ToQt(lpszString, nCount), 0}}, extent.cx);
+    DrawRuns(x, y, {{ToQt(lpszString, nCount, m_attr.bUtf8Text), 0}}, extent.cx);
     return TRUE;
 }
 
@@ -217,7 +275,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, LPCSTR lps
     // With the character advances given, each character goes to its own place.
     std::vector<TextRun> runs;
     int nWidth = 0;
-    const QString text = ToQt(lpszString, nLength);
+    const QString text = ToQt(lpszString, nLength, m_attr.bUtf8Text);
     if (lpDxWidths != nullptr) {
         for (int i = 0; i < text.size(); ++i) {
             runs.push_back({text.mid(i, 1), nWidth});

@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include <cmath>
 #include <cstring>
@@ -44,6 +45,14 @@ void HideEffects(QFontDialog& dialog) {
         if (!pGroup->findChildren<QCheckBox*>().isEmpty())
             pGroup->hide();
     }
+}
+
+// Without the effects group, Qt's layout leaves its sample box no height at
+// all: the box keeps room for a few lines of the dialog's own text.
+void KeepSampleRoom(QFontDialog& dialog) {
+    for (QGroupBox* pGroup : dialog.findChildren<QGroupBox*>())
+        for (QLineEdit* pSample : pGroup->findChildren<QLineEdit*>())
+            pSample->setMinimumHeight(3 * dialog.fontMetrics().height());
 }
 
 } // namespace
@@ -99,6 +108,7 @@ int CFontDialog::RunQtDialog() {
         dialog.setCurrentFont(AfxScreenFont(m_lf));
     if ((m_cf.Flags & CF_EFFECTS) == 0)
         HideEffects(dialog);
+    KeepSampleRoom(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return kIdCancel;
     const QFont chosen = dialog.selectedFont();

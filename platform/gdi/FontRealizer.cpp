@@ -10,10 +10,12 @@
 #include <QImage>
 #include <QScreen>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -113,14 +115,65 @@ std::string CacheKey(const LOGFONT& lf, const FontDevice& device, bool bStock) {
     return key;
 }
 
+bool SameDevice(const FontDevice& a, const FontDevice& b) {
+    return a.nDpiX == b.nDpiX && a.nDpiY == b.nDpiY && a.dScaleX == b.dScaleX &&
+           a.dScaleY == b.dScaleY;
+}
+
+// The whole-unit advances of the characters below 256 in one font on one
+// device, measured when first asked for: laying out a page measures the
+// same few characters many thousands of times.
+// The device is known by its resolution as well, since another device may
+// later be made where a deleted one was.
+struct AdvanceTable {
+    QFont font;
+    QPaintDevice* pDevice = nullptr;
+    int nDpiX = 0;
+    int nDpiY = 0;
+    std::array<int, 256> advances;
+};
+
+AdvanceTable& AdvancesOf(const QFont& font, QPaintDevice* pDevice) {
+    static std::array<AdvanceTable, 8> tables;
+    static std::size_t nNext = 0;
+    const int nDpiX = pDevice ? pDevice->logicalDpiX() : 0;
+    const int nDpiY = pDevice ? pDevice->logicalDpiY() : 0;
+    for (AdvanceTable& table : tables)
+        if (table.pDevice == pDevice && table.nDpiX == nDpiX && table.nDpiY == nDpiY &&
+            table.font == font)
+            return table;
+    AdvanceTable& table = tables[nNext];
+    nNext = (nNext + 1) % tables.size();
+    table.font = font;
+    table.pDevice = pDevice;
+    table.nDpiX = nDpiX;
+    table.nDpiY = nDpiY;
+    table.advances.fill(-1);
+    return table;
+}
+
 } // namespace
 
+// The same font is asked for again and again while a page is laid out, so
+// the last answer is kept beside the cache of all of them.
 QFont AfxRealizeFont(const LOGFONT& lf, const FontDevice& device, bool bStock) {
+    struct Request {
+        LOGFONT lf;
+        FontDevice device;
+        bool bStock;
+    };
+    static std::optional<Request> last;
+    static QFont lastFont;
+    if (last && last->lf == lf && SameDevice(last->device, device) && last->bStock == bStock)
+        return lastFont;
     static std::map<std::string, QFont> cache;
     const std::string key = CacheKey(lf, device, bStock);
-    if (auto found = cache.find(key); found != cache.end())
-        return found->second;
-    return cache.emplace(key, Realize(lf, device, bStock)).first->second;
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.emplace(key, Realize(lf, device, bStock)).first;
+    last = Request{lf, device, bStock};
+    lastFont = found->second;
+    return lastFont;
 }
 
 int AfxCellHeight(const QFont& font, QPaintDevice* pDevice) {
@@ -133,10 +186,23 @@ int AfxAscent(const QFont& font, QPaintDevice* pDevice) {
 }
 
 int AfxTextAdvance(const QFont& font, QPaintDevice* pDevice, const QString& text) {
-    const QFontMetricsF metrics(font, pDevice);
+    AdvanceTable& table = AdvancesOf(font, pDevice);
+    std::optional<QFontMetricsF> metrics;
     int nWidth = 0;
-    for (QChar ch : text)
-        nWidth += static_cast<int>(std::lround(metrics.horizontalAdvance(ch)));
+    for (QChar ch : text) {
+        const char16_t code = ch.unicode();
+        int* pKnown = code < table.advances.size() ? &table.advances[code] : nullptr;
+        if (pKnown && *pKnown >= 0) {
+            nWidth += *pKnown;
+            continue;
+        }
+        if (!metrics)
+            metrics.emplace(font, pDevice);
+        const int nAdvance = static_cast<int>(std::lround(metrics->horizontalAdvance(ch)));
+        if (pKnown)
+            *pKnown = nAdvance;
+        nWidth += nAdvance;
+    }
     return nWidth;
 }
 

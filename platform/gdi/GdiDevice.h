@@ -26,6 +26,9 @@ public:
     // The surface that text is measured on (its resolution is the device's).
     virtual QPaintDevice* GetMetricsDevice() = 0;
     virtual int GetDeviceCaps(int nIndex) const;
+    // The thinnest line the device draws, in its pixels: a device shown
+    // scaled down (print preview) widens lines that would vanish.
+    virtual int GetMinLineWidth() const { return 1; }
 
     // The pixels of a memory device's bitmap, the source of block transfers.
     virtual QImage* GetImage() { return nullptr; }

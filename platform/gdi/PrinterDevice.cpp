@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kPdfResolution = 600;
 
+PrintedFileNotifier g_pfnPrintedFile = nullptr;
+
 QString FromAnsi(const char* psz) {
     const std::u16string text = AnsiToUnicode(psz != nullptr ? psz : "");
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -174,7 +176,11 @@ int CPrinterDevice::EndPage() {
 int CPrinterDevice::EndDoc() {
     if (!m_job.EndDoc())
         return SP_ERROR;
-    return m_painter.end() ? 1 : SP_ERROR;
+    if (!m_painter.end())
+        return SP_ERROR;
+    if (m_bPdf && g_pfnPrintedFile != nullptr)
+        g_pfnPrintedFile(CString(m_outputFile.toLocal8Bit().toStdString()));
+    return 1;
 }
 
 int CPrinterDevice::AbortDoc() {
@@ -186,6 +192,10 @@ int CPrinterDevice::AbortDoc() {
     if (m_bPdf && !m_outputFile.isEmpty())
         QFile::remove(m_outputFile);
     return 1;
+}
+
+void AfxSetPrintedFileNotifier(PrintedFileNotifier pfnNotify) {
+    g_pfnPrintedFile = pfnNotify;
 }
 
 std::unique_ptr<CGdiDevice> AfxCreatePrinterDevice(LPCSTR lpszDeviceName, LPCSTR lpszOutput,

@@ -47,6 +47,11 @@ private:
     CPrintJobState m_job;
 };
 
+// Told the path of each file the PDF printer has finished writing, so that
+// the user learns where the output went.
+using PrintedFileNotifier = void (*)(const CString& strPath);
+void AfxSetPrintedFileNotifier(PrintedFileNotifier pfnNotify);
+
 // A device for the printer named, or nullptr when it cannot be made.
 std::unique_ptr<CGdiDevice> AfxCreatePrinterDevice(LPCSTR lpszDeviceName, LPCSTR lpszOutput,
                                                    const DEVMODE* pMode);

@@ -17,7 +17,20 @@ bool AfxBrokenPrinterInEnvironment() {
     return AfxPrinterEnvironment().CompareNoCase("broken") == 0;
 }
 
+namespace {
+CString& ChosenPdfDirectory() {
+    static CString strFolder;
+    return strFolder;
+}
+} // namespace
+
+void AfxSetPdfDirectory(const CString& strFolder) {
+    ChosenPdfDirectory() = strFolder;
+}
+
 CString AfxPdfDirectory() {
+    if (!ChosenPdfDirectory().IsEmpty())
+        return ChosenPdfDirectory();
     const char* pszDir = std::getenv("VELLUM_PDF_DIR");
     if (pszDir != nullptr && *pszDir != '\0')
         return CString(pszDir);

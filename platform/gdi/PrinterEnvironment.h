@@ -8,5 +8,9 @@
 CString AfxPrinterEnvironment();
 bool AfxNoPrinterInEnvironment();
 bool AfxBrokenPrinterInEnvironment();
-// VELLUM_PDF_DIR, else the user's documents folder.
+// The folder chosen in the print dialogs, else VELLUM_PDF_DIR, else the
+// user's documents folder.
 CString AfxPdfDirectory();
+// The folder chosen in the print dialogs for the rest of the run; an empty
+// one goes back to the default.
+void AfxSetPdfDirectory(const CString& strFolder);

@@ -26,11 +26,27 @@ enum : INT16 {
     DMPAPER_A5 = 11,
 };
 
-// A printer's settings: its name, paper and orientation.
+// Paper sources (bins) of the printer settings.
+enum : INT16 {
+    DMBIN_UPPER = 1,
+    DMBIN_LOWER = 2,
+    DMBIN_MIDDLE = 3,
+    DMBIN_MANUAL = 4,
+    DMBIN_ENVELOPE = 5,
+    DMBIN_ENVMANUAL = 6,
+    DMBIN_AUTO = 7,
+    DMBIN_TRACTOR = 8,
+    DMBIN_SMALLFMT = 9,
+    DMBIN_LARGEFMT = 10,
+    DMBIN_LARGECAPACITY = 11,
+};
+
+// A printer's settings: its name, paper, paper source and orientation.
 struct DEVMODE {
     char dmDeviceName[CCHDEVICENAME] = {};
     INT16 dmOrientation = DMORIENT_PORTRAIT;
     INT16 dmPaperSize = DMPAPER_LETTER;
+    INT16 dmDefaultSource = DMBIN_AUTO;
     INT16 dmCopies = 1;
     INT16 dmPrintQuality = 0; // dots per inch; 0 for the printer's own
 };

@@ -1,7 +1,6 @@
 #include "platform/help/HelpChannel.h"
 
-#include <QElapsedTimer>
-#include <QLocalSocket>
+#include "platform/socket/LocalSocket.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -9,7 +8,7 @@
 
 namespace {
 
-constexpr qsizetype kMaxReply = 64 * 1024;
+constexpr std::size_t kMaxReply = 64 * 1024;
 
 std::string BaseDirectory() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -49,25 +48,23 @@ bool HelpChannel::Transact(const std::string& line, std::string& reply, int nCon
     const std::string path = SocketPath();
     if (path.empty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(path));
-    if (!socket.waitForConnected(nConnectMs))
+    CLocalSocket socket;
+    if (!socket.Connect(path, CLocalSocket::DeadlineIn(nConnectMs)))
         return false;
-    socket.write(QByteArray::fromStdString(line + "\n"));
-    QElapsedTimer timer;
-    timer.start();
-    if (!socket.waitForBytesWritten(nReplyMs))
+    const CLocalSocket::Deadline deadline = CLocalSocket::DeadlineIn(nReplyMs);
+    if (!socket.SendAll(line + "\n", deadline))
         return false;
-    QByteArray data;
-    while (!data.contains('\n')) {
-        const qint64 nLeft = nReplyMs - timer.elapsed();
-        if (socket.bytesAvailable() == 0 && (nLeft <= 0 || !socket.waitForReadyRead(int(nLeft))))
+    std::string data;
+    while (data.find('\n') == std::string::npos) {
+        char chunk[4096];
+        const int n = socket.Receive(chunk, sizeof chunk, deadline);
+        if (n <= 0)
             return false;
-        data += socket.readAll();
+        data.append(chunk, static_cast<std::size_t>(n));
         if (data.size() > kMaxReply)
             return false;
     }
-    reply = data.left(data.indexOf('\n')).toStdString();
+    reply = data.substr(0, data.find('\n'));
     return true;
 }
 
@@ -75,7 +72,6 @@ bool HelpChannel::IsAnswering(int nConnectMs) {
     const std::string path = SocketPath();
     if (path.empty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(path));
-    return socket.waitForConnected(nConnectMs);
+    CLocalSocket socket;
+    return socket.Connect(path, CLocalSocket::DeadlineIn(nConnectMs));
 }

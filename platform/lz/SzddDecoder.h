@@ -24,6 +24,7 @@
 #include "platform/lz/SzddSink.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     std::uint64_t BytesOut() const { return m_cbOut; }
 
 private:
+    // The most one group (a control byte and eight items) takes and gives.
+    static constexpr std::size_t kMaxGroupIn = 1 + 8 * 2;
+    static constexpr std::size_t kMaxGroupOut = 8 * kMaxMatch;
+
+    std::size_t DecodeWholeGroups(const BYTE* p, std::size_t n);
     bool Emit(BYTE b);
     bool CopyMatch(BYTE b1, BYTE b2);
     bool Flush();
@@ -59,7 +65,8 @@ private:
     unsigned m_nControl = 1;
     int m_nPendingByte = -1; // the first byte of a match whose second has not arrived
     std::uint64_t m_cbOut = 0;
-    std::vector<BYTE> m_out;
+    std::vector<BYTE> m_out; // of a fixed size; m_nOut bytes of it wait for the sink
+    std::size_t m_nOut = 0;
 };
 
 // Expands a whole compressed file held in memory. Returns notCompressed (and

@@ -82,6 +82,21 @@ std::string CurrentDirectory() {
     return buf.data();
 }
 
+// The root of the drive that holds the current directory (the deepest one,
+// when one drive's folder lies inside another's), or "" when none does.
+std::string CurrentDriveRoot() {
+    std::string cwd = CurrentDirectory();
+    std::string best;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        std::string root = GetDriveRoot(letter).str();
+        bool bHolds =
+            !root.empty() && (root == "/" || cwd == root || cwd.rfind(root + "/", 0) == 0);
+        if (bHolds && root.size() > best.size())
+            best = root;
+    }
+    return best;
+}
+
 } // namespace
 
 CString GetDriveRoot(char chDrive) {
@@ -102,6 +117,14 @@ CString GetDriveRoot(char chDrive) {
 
 CString ResolveDosPath(const char* pszPath) {
     std::string_view path(pszPath ? pszPath : "");
+    // A DOS path from the root without a drive letter is on the current
+    // drive. A path written with "/" is a host path, and so is a DOS root
+    // when the current directory lies on no drive.
+    if (!path.empty() && path[0] == '\\') {
+        std::string root = CurrentDriveRoot();
+        if (!root.empty())
+            return CString(ResolveOnDrive(root, WithSlashes(path)));
+    }
     if (!HasDriveLetter(path))
         return CString(WithSlashes(path));
     CString root = GetDriveRoot(path[0]);

@@ -7,7 +7,9 @@
 #include "platform/system/CString.h"
 
 // The host path for a DOS or host path. Relative paths stay relative to the
-// current directory. The last component need not exist.
+// current directory; a path that begins with a backslash and has no drive
+// letter is on the drive that holds the current directory (on the host's
+// root when no drive does). The last component need not exist.
 CString ResolveDosPath(const char* pszPath);
 
 // The full path of a name, as the old system's full-path rule made it: a

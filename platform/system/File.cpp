@@ -37,25 +37,38 @@ CFile::~CFile() {
     Abort();
 }
 
+// The open never blocks: a pipe without a writer, or a device that waits,
+// would otherwise hold the program in open() for good. A file opened to be
+// read must be a regular file; a pipe or a device has no end to read to.
 BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pError) {
     Abort();
     m_strFileName = pszFileName;
+    m_identity = {};
     CString strHost = ResolveDosPath(pszFileName);
     int fd;
     do
-        fd = ::open(strHost, OpenFlagsFor(nOpenFlags), 0666);
+        fd = ::open(strHost, OpenFlagsFor(nOpenFlags) | O_NONBLOCK, 0666);
     while (fd < 0 && errno == EINTR);
-    struct stat st;
     int osError = fd < 0 ? errno : 0;
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        fd = -1;
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) != 0)
+        osError = errno;
+    else if (fd >= 0 && S_ISDIR(st.st_mode))
         osError = EISDIR;
+    else if (fd >= 0 && (nOpenFlags & 0x0003) == modeRead && !S_ISREG(st.st_mode))
+        osError = EINVAL;
+    if (osError == 0) {
+        // Reads and writes of the file itself wait as usual.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        m_identity = {st.st_dev, st.st_ino};
     }
-    if (fd < 0) {
+    if (osError != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        int cause = osError == EINVAL ? CFileException::invalidFile
+                                      : CFileException::OsErrorToException(osError);
         if (pError)
-            *pError =
-                CFileException(CFileException::OsErrorToException(osError), osError, pszFileName);
+            *pError = CFileException(cause, osError, pszFileName);
         return FALSE;
     }
     m_fd = fd;

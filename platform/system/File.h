@@ -4,6 +4,7 @@
 // as a pointer allocated with new, as the framework did.
 
 #include "platform/system/FileException.h"
+#include "platform/system/FileIdentity.h"
 #include "platform/system/ReplaceFile.h"
 
 class CFile {
@@ -31,6 +32,9 @@ public:
     void Close();
     void Abort();
     CString GetFilePath() const { return m_strFileName; }
+    // The file that Open found, so that a later save can tell whether the
+    // name still leads to it.
+    CFileIdentity GetIdentity() const { return m_identity; }
 
     static void Remove(const char* pszFileName); // throws CFileException*
     static BOOL Exists(const char* pszFileName);
@@ -38,4 +42,5 @@ public:
 protected:
     int m_fd = -1;
     CString m_strFileName;
+    CFileIdentity m_identity;
 };

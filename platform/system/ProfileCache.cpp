@@ -1,33 +1,10 @@
 #include "platform/system/ProfileCache.h"
 
+#include "platform/system/SettingsFile.h"
+
 #include <cerrno>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-bool ReadWholeFile(const std::string& path, std::string* pText) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buf[8192];
-    ssize_t n;
-    while ((n = ::read(fd, buf, sizeof buf)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        pText->append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
-} // namespace
 
 bool CProfileCache::GetIdentity(const std::string& path, Identity* pIdentity, int* pError) {
     struct stat st;
@@ -62,7 +39,7 @@ std::shared_ptr<const CProfileFile> CProfileCache::Load(const std::string& path)
     if (it != m_entries.end() && it->second.bSettled && it->second.identity == identity)
         return it->second.profile;
     std::string text;
-    if (!ReadWholeFile(path, &text)) {
+    if (ReadSettingsFile(path, &text) != 0) {
         m_entries.erase(path);
         return nullptr;
     }

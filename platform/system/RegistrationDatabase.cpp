@@ -1,15 +1,14 @@
 #include "platform/system/RegistrationDatabase.h"
 
 #include "platform/system/ReplaceFile.h"
+#include "platform/system/SettingsFile.h"
 #include "platform/system/WindowsDirectory.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -71,17 +70,9 @@ std::string DatabasePath() {
 
 // A missing file is an empty database; any other failure to read is an error.
 LONG ReadDatabase(RegFile* pFile) {
-    int fd = ::open(DatabasePath().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
     std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    if (n < 0)
-        return ERROR_CANTREAD;
+    if (int osError = ReadSettingsFile(DatabasePath(), &text); osError != 0)
+        return osError == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
     std::istringstream in(text);
     std::string line;
     bool bFirst = true;
@@ -129,7 +120,50 @@ bool HasSubKeys(const RegFile& file, std::string_view key) {
     });
 }
 
+// The database held in memory while an update is under way.
+struct PendingUpdate {
+    int nDepth = 0;
+    bool bLoaded = false;
+    bool bChanged = false;
+    RegFile file;
+};
+
+PendingUpdate& Pending() {
+    static PendingUpdate pending;
+    return pending;
+}
+
+// The database to read or change: the update's copy, or the file's.
+LONG LoadDatabase(RegFile* pLocal, RegFile** ppFile) {
+    PendingUpdate& pending = Pending();
+    if (pending.nDepth == 0) {
+        *ppFile = pLocal;
+        return ReadDatabase(pLocal);
+    }
+    if (!pending.bLoaded) {
+        pending.file = {};
+        if (LONG lResult = ReadDatabase(&pending.file); lResult != ERROR_SUCCESS)
+            return lResult;
+        pending.bLoaded = true;
+    }
+    *ppFile = &pending.file;
+    return ERROR_SUCCESS;
+}
+
 } // namespace
+
+CRegistrationUpdate::CRegistrationUpdate() {
+    ++Pending().nDepth;
+}
+
+CRegistrationUpdate::~CRegistrationUpdate() {
+    PendingUpdate& pending = Pending();
+    if (--pending.nDepth > 0)
+        return;
+    if (pending.bChanged)
+        WriteDatabase(pending.file);
+    pending = {};
+}
 
 LONG RegSetValue(HKEY hKey, LPCSTR lpszSubKey, DWORD dwType, LPCSTR lpszData, DWORD cbData) {
     if (hKey != HKEY_CLASSES_ROOT || dwType != REG_SZ || !lpszData)
@@ -139,14 +173,23 @@ LONG RegSetValue(HKEY hKey, LPCSTR lpszSubKey, DWORD dwType, LPCSTR lpszData, DW
     std::string value(lpszData, strnlen(lpszData, cbData));
     if (value.find_first_of("\r\n") != std::string::npos)
         return ERROR_INVALID_PARAMETER;
-    RegFile file;
-    if (LONG lResult = ReadDatabase(&file); lResult != ERROR_SUCCESS)
+    RegFile local;
+    RegFile* pFile = nullptr;
+    if (LONG lResult = LoadDatabase(&local, &pFile); lResult != ERROR_SUCCESS)
         return lResult;
-    if (RegLine* pLine = FindKey(file, lpszSubKey))
+    // An unchanged value leaves the file as it is: no write, no new inode.
+    RegLine* pLine = FindKey(*pFile, lpszSubKey);
+    if (pLine && pLine->strValue == value)
+        return ERROR_SUCCESS;
+    if (pLine)
         pLine->strValue = value;
     else
-        file.lines.push_back({lpszSubKey, value, {}});
-    return WriteDatabase(file);
+        pFile->lines.push_back({lpszSubKey, value, {}});
+    if (pFile != &local) {
+        Pending().bChanged = true;
+        return ERROR_SUCCESS;
+    }
+    return WriteDatabase(local);
 }
 
 LONG RegQueryValue(HKEY hKey, LPCSTR lpszSubKey, LPSTR lpszValue, LONG* lpcb) {
@@ -154,13 +197,14 @@ LONG RegQueryValue(HKEY hKey, LPCSTR lpszSubKey, LPSTR lpszValue, LONG* lpcb) {
         return ERROR_INVALID_PARAMETER;
     if (!lpszSubKey || !IsValidKey(lpszSubKey))
         return ERROR_BADKEY;
-    RegFile file;
-    if (LONG lResult = ReadDatabase(&file); lResult != ERROR_SUCCESS)
+    RegFile local;
+    RegFile* pFile = nullptr;
+    if (LONG lResult = LoadDatabase(&local, &pFile); lResult != ERROR_SUCCESS)
         return lResult;
     std::string value;
-    if (const RegLine* pLine = FindKey(file, lpszSubKey))
+    if (const RegLine* pLine = FindKey(*pFile, lpszSubKey))
         value = pLine->strValue;
-    else if (!HasSubKeys(file, lpszSubKey))
+    else if (!HasSubKeys(*pFile, lpszSubKey))
         return ERROR_BADKEY;
     std::size_t nCopy = std::min(value.size(), static_cast<std::size_t>(*lpcb - 1));
     std::memcpy(lpszValue, value.data(), nCopy);

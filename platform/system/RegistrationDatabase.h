@@ -2,7 +2,7 @@
 // The registration database: keys under HKEY_CLASSES_ROOT, each with a
 // default text value. It is kept as a text file, REG.DAT in the Windows
 // directory, one key a line in the form "HKEY_CLASSES_ROOT\key = value",
-// and every write replaces the whole file atomically. Key names match
+// and every write that changes a value replaces the whole file atomically. Key names match
 // without regard to case and keep the spelling they were first written in.
 
 #include "platform/system/CString.h"
@@ -33,6 +33,18 @@ LONG RegSetValue(HKEY hKey, LPCSTR lpszSubKey, DWORD dwType, LPCSTR lpszData, DW
 // exists only as the parent of others has the empty value; a key that does
 // not exist gives ERROR_BADKEY.
 LONG RegQueryValue(HKEY hKey, LPCSTR lpszSubKey, LPSTR lpszValue, LONG* lpcb);
+
+// While one of these exists, the database is read once and changed in
+// memory, and the file is written once, when the last one ends, and only
+// when a value changed: a start-up that registers many keys writes them in
+// one go. A failure of that write is not reported to any caller.
+class CRegistrationUpdate {
+public:
+    CRegistrationUpdate();
+    ~CRegistrationUpdate();
+    CRegistrationUpdate(const CRegistrationUpdate&) = delete;
+    CRegistrationUpdate& operator=(const CRegistrationUpdate&) = delete;
+};
 
 // The host path of the database file.
 CString AfxGetRegistrationDatabasePath();

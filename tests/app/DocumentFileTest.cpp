@@ -4,14 +4,23 @@
 
 #include "platform/framework/Document.h"
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 class DocumentFileTest : public AppTest {
 protected:
     CDocument* OpenAndSave(const std::string& name) {
         CDocument* pDoc = m_app->OpenDocumentFile(DriveC(name).c_str());
-        if (pDoc)
+        if (pDoc) {
             EXPECT_TRUE(pDoc->OnSaveDocument(DriveC(name).c_str()));
+        }
         return pDoc;
     }
 };
@@ -60,8 +69,50 @@ TEST_F(DocumentFileTest, missingFileShowsTheCannotFindMessageWithItsPath) {
     EXPECT_EQ(m_app->OpenDocumentFile(DriveC("gone.txt").c_str()), nullptr);
     ASSERT_EQ(m_script->GetMessages().size(), 1u);
     EXPECT_EQ(m_script->GetMessages()[0],
-              CString(DriveC("gone.txt")) +
-                  "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+              CString(DriveC("gone.txt")) + "\nCannot find this file.\nPlease verify that the "
+                                            "correct path and file name are given.");
+}
+
+// What a name on the command line leads to must be a file: a pipe would hold
+// the editor in open() until a writer came, and a device has no end. Either
+// is refused with the framework's message for a file that cannot be read.
+// Should the open block after all, a writer comes after a while, so that the
+// test fails instead of hanging.
+TEST_F(DocumentFileTest, aPipeOrADeviceOnTheCommandLineIsRefusedWithoutWaiting) {
+    std::string fifo = DriveC("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", DriveC("zero.txt"));
+    std::atomic<bool> bDone = false, bUnblocked = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !bDone; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        int fd = bDone ? -1 : ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        bUnblocked = fd >= 0;
+        if (fd >= 0)
+            ::close(fd);
+    });
+    m_script->AnswerMessageBox(IDOK);
+    m_script->AnswerMessageBox(IDOK);
+    Start(fifo.c_str());
+    EXPECT_EQ(m_app->OpenDocumentFile(DriveC("zero.txt").c_str()), nullptr);
+    EXPECT_TRUE(OpenDocuments().empty());
+    ASSERT_EQ(m_script->GetMessages().size(), 2u);
+    EXPECT_EQ(m_script->GetMessages()[0],
+              CString("An unexpected error occurred while reading ") + fifo.c_str() + ".");
+    EXPECT_EQ(m_script->GetMessages()[1], CString("An unexpected error occurred while reading ") +
+                                              DriveC("zero.txt").c_str() + ".");
+    bDone = true;
+    watchdog.join();
+    EXPECT_FALSE(bUnblocked) << "the open waited for a writer";
+}
+
+// Files under /proc report a length of 0 and still have text.
+TEST_F(DocumentFileTest, aFileThatReportsNoLengthOpensWithItsText) {
+    std::string expected = ReadFile("/proc/version");
+    ASSERT_FALSE(expected.empty());
+    Start("/NO");
+    ASSERT_NE(m_app->OpenDocumentFile("/proc/version"), nullptr);
+    EXPECT_EQ(ActiveText().str(), expected);
 }
 
 } // namespace

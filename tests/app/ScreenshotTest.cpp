@@ -1,4 +1,5 @@
-// Pictures of the main window in each toolbar size and of the About box,
+// Pictures of the main window in each toolbar size, of the About box and of
+// the Page Setup dialog,
 // written to the directory that VELLUM_SCREENSHOT_DIR names.
 
 #include "tests/app/AppTest.h"
@@ -59,6 +60,15 @@ TEST_F(ScreenshotTest, theMainWindowInEachToolbarSizeAndTheAboutBox) {
         CDialogUser::Click(pDlg, IDOK);
     });
     MainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+}
+
+TEST_F(ScreenshotTest, thePageSetupDialog) {
+    Start("/NO");
+    m_script->ActInDialog([this](CDialog* pDlg) {
+        Save(pDlg->GetWidget(), "page-setup.png");
+        CDialogUser::Click(pDlg, IDCANCEL);
+    });
+    MainFrame()->SendMessage(WM_COMMAND, ID_FILE_PAGESETUP);
 }
 
 } // namespace

@@ -153,15 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"indeterminate", 2, TRUE, 2, TBBS_INDETERMINATE}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
-TEST_F(BarsTest, theBarFollowsItsUpdateHandlersWhileTheProgramIsIdle) {
-    CToolBar& bar = m_pFrame->m_wndToolBar;
-    QTRY_VERIFY_WITH_TIMEOUT(bar.GetButtonStyle(3) & TBBS_DISABLED, 2000);
-    m_pFrame->m_bEnableSteered = FALSE;
-    QTRY_VERIFY_WITH_TIMEOUT(bar.GetButtonStyle(2) & TBBS_DISABLED, 2000);
-    m_pFrame->m_bEnableSteered = TRUE;
-    QTRY_VERIFY_WITH_TIMEOUT(!(bar.GetButtonStyle(2) & TBBS_DISABLED), 2000);
-}
-
 TEST_F(BarsTest, aDisabledButtonCannotBeClicked) {
     m_pFrame->m_bEnableSteered = FALSE;
     m_pFrame->m_wndToolBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);

@@ -47,7 +47,7 @@ export VELLUM_DRIVE_C=$work/c XDG_CONFIG_HOME=$work/.config
 unset QT_QPA_PLATFORM
 
 # A display of its own: Xvfb chooses a free number and tells it.
-exec 4< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r -t 20 line <&4
 pids+=("${line#pid }")
 read -r -t 20 display <&4

@@ -5,15 +5,18 @@
 
 #include "platform/framework/DialogUser.h"
 #include "platform/framework/ResourceTypes.h"
+#include "platform/system/MulDiv.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -42,14 +45,19 @@ TEST_F(DialogTest, controlsArePlacedInDialogUnitsOfTheTemplateFont) {
                  26 +
              1) /
             2;
+        // The character height with its ascent and descent rounded up, as the
+        // system's metrics of a scalable face were (13 for 8-point text).
+        const QFontMetricsF exact(font);
+        const int nHeight =
+            static_cast<int>(std::ceil(exact.ascent()) + std::ceil(exact.descent()));
         QRect edit = ControlWidget(pDlg, IDC_NUMBER)->geometry();
         EXPECT_EQ(edit.x(), 40 * nAverage / 4);
         EXPECT_EQ(edit.width(), 40 * nAverage / 4);
-        EXPECT_EQ(edit.y(), 4 * metrics.height() / 8);
-        EXPECT_EQ(edit.height(), 12 * metrics.height() / 8);
+        EXPECT_EQ(edit.y(), MulDiv(4, nHeight, 8));
+        EXPECT_EQ(edit.height(), MulDiv(12, nHeight, 8));
         // The template's size is the client area.
         EXPECT_EQ(pDlg->GetWidget()->width(), 140 * nAverage / 4);
-        EXPECT_EQ(pDlg->GetWidget()->height(), 56 * metrics.height() / 8);
+        EXPECT_EQ(pDlg->GetWidget()->height(), MulDiv(56, nHeight, 8));
         CDialogUser::PressKey(pDlg, VK_ESCAPE);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

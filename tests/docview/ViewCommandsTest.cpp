@@ -14,6 +14,7 @@
 #include "platform/framework/EditViewFind.h"
 #include "platform/system/CTime.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -165,6 +166,36 @@ TEST_F(ViewCommandsTest, theDialogsSearchTheActiveViewAndItsNewControl) {
     ActiveView()->GetEditCtrl().GetSel(nStart, nEnd);
     EXPECT_EQ(nStart, 7);
     EXPECT_EQ(nEnd, 13);
+}
+
+// The user left Replace from "Replace With" (after Replace All, with Escape):
+// Find and Replace open again with the caret in "Find What" and its text
+// selected, so that the next search text replaces it there.
+TEST_F(ViewCommandsTest, findAndReplaceOpenWithTheirFindTextSelectedAndFocused) {
+    Start("");
+    ActiveView()->GetEditCtrl().ReplaceSel("cat dog cat");
+    for (bool bReplace : {true, false}) {
+        SCOPED_TRACE(bReplace ? "Replace" : "Find");
+        const UINT nCommand = bReplace ? ID_EDIT_REPLACE : ID_EDIT_FIND;
+        Command(nCommand);
+        EditFindDialog* pDialog = AfxEditViewFind().GetDialog(bReplace);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pDialog));
+        pDialog->findEdit()->setText("cat");
+        QWidget* pLast = bReplace ? static_cast<QWidget*>(pDialog->replaceEdit())
+                                  : static_cast<QWidget*>(pDialog->findChildren<QCheckBox*>()[0]);
+        pLast->setFocus();
+        if (bReplace) {
+            QTest::keyClicks(pLast, "cow");
+            pDialog->OnReplaceAll();
+        }
+        QTest::keyClick(pDialog->focusWidget(), Qt::Key_Escape);
+        ASSERT_FALSE(pDialog->isVisible());
+
+        Command(nCommand);
+        EXPECT_EQ(pDialog->focusWidget(), pDialog->findEdit());
+        EXPECT_EQ(pDialog->findEdit()->selectedText(), "cat");
+    }
+    EXPECT_EQ(ActiveText(), "cow dog cow");
 }
 
 } // namespace

@@ -7,11 +7,17 @@
 #include "docview/ScaleFont.h"
 #include "resources/ResourceIds.h"
 
+#include "platform/edit/EditControl.h"
 #include "platform/framework/AfxRes.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontDialog.h"
 #include "platform/gdi/FontDialogScript.h"
+#include "platform/gdi/FontRealizer.h"
+#include "platform/gdi/StockObjects.h"
+
+#include <QFontInfo>
+#include <QWidget>
 
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +77,24 @@ TEST_F(ViewFontTest, theFontDialogStartsFromTheCurrentFontAndCancelChangesNothin
     EXPECT_EQ(m_fonts.GetShown()[0].lfInitial, lfSystem);
     EXPECT_EQ(ActiveView()->GetEditCtrl().GetFont(), nullptr);
     EXPECT_EQ(CPadView::m_lfDefaultScreen.lfHeight, 0);
+}
+
+// With no display font chosen yet, the text is shown in the system font,
+// the very font the Set Font dialog starts from, in both wrap modes.
+TEST_F(ViewFontTest, aViewWithoutADisplayFontShowsTheSystemFont) {
+    Start("");
+    const QFontInfo system(AfxScreenFont(AfxSystemLogFont()));
+    for (int nWrap = 0; nWrap < 2; ++nWrap) {
+        SCOPED_TRACE(nWrap);
+        ASSERT_EQ(ActiveView()->GetEditCtrl().GetFont(), nullptr);
+        const QFontInfo shown(ActiveView()->GetEditCtrl().GetControl()->widget()->font());
+        EXPECT_EQ(shown.family(), system.family());
+        EXPECT_EQ(shown.weight(), system.weight());
+        EXPECT_EQ(shown.pixelSize(), system.pixelSize());
+        EXPECT_EQ(ActiveView()->GetEditCtrl().GetControl()->widget()->font().stretch(),
+                  AfxScreenFont(AfxSystemLogFont()).stretch());
+        Command(ID_EDIT_WORDWRAP);
+    }
 }
 
 TEST_F(ViewFontTest, printerFontThenMirrorMovesTheCheckMarkAndNewWindowsFollow) {

@@ -56,7 +56,7 @@ protected:
     // What the widget shows must always be the picture of the model.
     void ExpectShowsModel() const {
         EXPECT_EQ(m_edit.editWidget()->document()->toPlainText(),
-                  DisplayFromAnsi(m_edit.GetText()));
+                  DisplayFromBytes(m_edit.GetText(), m_edit.GetTextKind()));
     }
 
     EditControl m_edit{nullptr, kEditViewStyle};
@@ -330,7 +330,7 @@ TEST_F(EditControlTest, widgetShowsTheModelAfterAnySequenceOfEdits) {
         const std::string& text = m_edit.text().GetText();
         const int nCaret = m_edit.text().GetCaret();
         ASSERT_EQ(m_edit.editWidget()->textCursor().position(),
-                  DisplayFromAnsi(std::string_view(text).substr(0, nCaret)).size());
+                  DisplayFromBytes(std::string_view(text).substr(0, nCaret)).size());
     }
 }
 
@@ -355,3 +355,143 @@ TEST_F(EditControlTest, leavesTheClipboardKeysToTheProgramsShortcutsAndOwnsTypin
         EXPECT_EQ(event.isAccepted(), key.bOwned) << key.nKey;
     }
 }
+
+namespace {
+
+// German, Polish and Greek words and a euro sign on two lines of an LF file.
+const std::string kUtf8Words = "Gr\xC3\xBC\xC3\x9F"
+                               "e \xC5\x81\xC3\xB3\x64\xC5\xBA\n\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF"
+                               "\xCF\x82 5 \xE2\x82\xAC";
+
+TEST_F(EditControlTest, aUtf8LfFileShowsItsLinesAndLetters) {
+    m_edit.SetText(kUtf8Words);
+    const QTextDocument* pDocument = m_edit.editWidget()->document();
+    ASSERT_EQ(pDocument->blockCount(), 2);
+    EXPECT_EQ(pDocument->firstBlock().text(),
+              QString::fromUtf16(u"Gr\u00FC\u00DFe \u0141\u00F3d\u017A"));
+    EXPECT_EQ(pDocument->lastBlock().text(),
+              QString::fromUtf16(u"\u03BB\u03CC\u03B3\u03BF\u03C2 5 \u20AC"));
+}
+
+TEST_F(EditControlTest, typingInAUtf8TextInsertsUtf8AndBackspaceTakesTheWholeLetter) {
+    m_edit.SetText(kUtf8Words);
+    m_edit.SetSel(0, 0);
+    Type(QString::fromUtf16(u"\u0142\u20AC"));
+    EXPECT_EQ(m_edit.GetText().substr(0, 5), "\xC5\x82\xE2\x82\xAC");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(m_edit.GetText().substr(0, 4), "\xE2\x82\xAC"
+                                             "G");
+    // Enter in an LF file inserts an LF.
+    Key(Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(m_edit.GetText().substr(0, 2), "\n\xE2");
+    EXPECT_EQ(m_edit.GetText().find('\r'), std::string::npos);
+    ExpectShowsModel();
+}
+
+TEST_F(EditControlTest, arrowsAndShiftArrowsStepOverWholeCharacters) {
+    m_edit.SetText(kUtf8Words);
+    m_edit.SetSel(0, 0);
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(Sel(), std::make_pair(4, 4));
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Sel(), std::make_pair(4, 6));
+    Key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Sel(), std::make_pair(4, m_edit.GetTextLength() - 3));
+}
+
+TEST_F(EditControlTest, aUtf8TextGoesToOtherProgramsAsItsCharactersAndComesBackExact) {
+    const std::string bytes = "\xC5\x82\n\xE2\x82\xAC\xFF"; // a byte that begins no character
+    m_edit.SetText("\xC5\x82\n\xE2\x82\xAC");
+    m_edit.SetSel(0, -1);
+    m_edit.ReplaceSel(bytes);
+    m_edit.SelectAll();
+    m_edit.Copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf16(u"\u0142\n\u20AC\uFFFD"));
+    EditControl same(nullptr, kEditViewStyle);
+    same.SetText("\n");
+    same.Paste();
+    EXPECT_EQ(same.GetText(), bytes + "\n");
+    // A text of the code page gets the characters it can hold.
+    EditControl ansi(nullptr, kEditViewStyle);
+    ansi.Paste();
+    EXPECT_EQ(ansi.GetText(), "?\r\n\x80?");
+}
+
+TEST_F(EditControlTest, aPasteOfSeveralLinesIntoAnLfFileInsertsLfs) {
+    m_edit.SetText("a\nb");
+    m_edit.SetSel(1, 1);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"x\r\ny\rz\n\u0142"));
+    m_edit.Paste();
+    EXPECT_EQ(m_edit.GetText(), "ax\ny\nz\n\xC5\x82\nb");
+    ExpectShowsModel();
+}
+
+TEST_F(EditControlTest, withTheSwitchOffAnLfFileShowsItsLfsAsSymbols) {
+    SetLinuxTextFiles(false);
+    m_edit.SetText("a\nb\xC5\x82");
+    SetLinuxTextFiles(true);
+    EXPECT_EQ(m_edit.editWidget()->document()->blockCount(), 1);
+    EXPECT_EQ(m_edit.editWidget()->document()->firstBlock().text(),
+              QString::fromUtf16(u"a\u240Ab\u00C5\u201A"));
+    m_edit.SetSel(1, 1);
+    Key(Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(m_edit.GetText(), "a\r\n\nb\xC5\x82");
+}
+
+// Random edits of every kind of text, with line bytes, characters of one to
+// four bytes and broken sequences at random places, the pictured document
+// compared with the model after each one.
+struct KindCase {
+    const char* name;
+    const char* start;
+    TextKind kind;
+};
+
+class EditControlKinds : public EditControlTest, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(EditControlKinds, widgetShowsTheModelAfterAnySequenceOfEdits) {
+    const KindCase& c = GetParam();
+    std::mt19937 random(2024);
+    const char* pieces[] = {
+        "a",        "\r",   "\n", "\r\n", "\xC5\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+        "\xE2\x82", "\xAC", "",   "\0"};
+    m_edit.SetText(c.start);
+    ASSERT_EQ(m_edit.GetTextKind(), c.kind);
+    for (int i = 0; i < 400; ++i) {
+        SCOPED_TRACE(i);
+        const int nLength = m_edit.GetTextLength();
+        const int nA = std::uniform_int_distribution<int>(0, nLength)(random);
+        const int nB = std::uniform_int_distribution<int>(0, std::min(nLength, nA + 3))(random);
+        m_edit.SetSel(nA, nB);
+        const char* piece = pieces[random() % std::size(pieces)];
+        const int nAction = static_cast<int>(random() % 8);
+        if (nAction == 0)
+            m_edit.Undo();
+        else if (nAction == 1)
+            Key(Qt::Key_Backspace);
+        else if (nAction == 2)
+            Key(Qt::Key_Delete);
+        else
+            m_edit.ReplaceSel(piece[0] ? piece : std::string_view("\0", random() % 2));
+        ExpectShowsModel();
+        const std::string& text = m_edit.text().GetText();
+        const int nCaret = m_edit.text().GetCaret();
+        ASSERT_FALSE(m_edit.text().IsInsideBreak(nCaret));
+        ASSERT_EQ(m_edit.editWidget()->textCursor().position(),
+                  DisplayFromBytes(std::string_view(text).substr(0, nCaret), c.kind).size());
+    }
+    EXPECT_EQ(m_edit.GetTextKind(), c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EditControlKinds,
+    testing::Values(KindCase{"codePageWithCrLf", "st\xE4rt\r\nend", {false, false}},
+                    KindCase{"codePageWithLf", "st\xE4rt\nend", {true, false}},
+                    KindCase{"utf8WithCrLf", "st\xC3\xA4rt\r\nend", {false, true}},
+                    KindCase{"utf8WithLf", "st\xC3\xA4rt\nend", {true, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

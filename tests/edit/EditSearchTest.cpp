@@ -103,7 +103,8 @@ TEST_F(EditSearchTest, dialogSearchesWithItsFieldsAndReportsWhatItCannotFind) {
     dialog.findEdit()->setText(QString::fromUtf16(u"\u4E2D"));
     dialog.OnFindNext();
     EXPECT_EQ(m_notFound, std::vector<std::string>{"?"});
-    EXPECT_TRUE(m_search.strFind.empty());
+    // The search keeps what the user wrote, for a text that can hold it.
+    EXPECT_EQ(m_search.strFind, "\xE4\xB8\xAD");
 }
 
 TEST_F(EditSearchTest, replaceDialogReplacesAll) {
@@ -115,4 +116,27 @@ TEST_F(EditSearchTest, replaceDialogReplacesAll) {
     dialog.replaceEdit()->setText("e");
     dialog.OnReplaceAll();
     EXPECT_EQ(m_edit.GetText(), "ete");
+}
+
+// The dialog's texts are the user's characters: a UTF-8 text is searched
+// for them as they are, a text of the code page for their bytes there.
+TEST_F(EditSearchTest, dialogFindsAndReplacesLettersOutsideTheCodePageInAUtf8Text) {
+    m_edit.SetText("\xC5\x81\xC3\xB3\x64\xC5\xBA \xC5\x82\xC3\xB3\x64\xC5\xBA\n");
+    EditFindDialog dialog(nullptr, m_search, true);
+    dialog.SetTarget(&m_edit);
+    dialog.show();
+    dialog.findEdit()->setText(QString::fromUtf16(u"\u0142\u00F3d\u017A"));
+    dialog.replaceEdit()->setText(QString::fromUtf16(u"\u20AC"));
+    dialog.OnFindNext();
+    EXPECT_EQ(Sel(), std::make_pair(0, 7));
+    dialog.OnReplaceAll();
+    EXPECT_EQ(m_edit.GetText(), "\xE2\x82\xAC \xE2\x82\xAC\n");
+    EditControl ansi(nullptr, 0x50B001C4);
+    ansi.SetText("caf\xE9 CAF\xC9");
+    m_search.bDown = true;
+    m_search.strFind = "CAF\xC3\x89";
+    ASSERT_TRUE(m_search.FindNext(ansi));
+    int nStart = 0, nEnd = 0;
+    ansi.GetSel(nStart, nEnd);
+    EXPECT_EQ(std::make_pair(nStart, nEnd), std::make_pair(0, 4));
 }

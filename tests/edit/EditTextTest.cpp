@@ -81,7 +81,7 @@ const ReplaceCase kReplaceCases[] = {
     {"insertsAtTheCaret", "ab", 1, 1, "X", "aXb", 2},
     {"replacesTheSelectedBreak", "ab\r\ncd", 2, 4, "-", "ab-cd", 3},
     {"insertsBeforeABreak", "ab\r\ncd", 2, 2, "\r\n", "ab\r\n\r\ncd", 4},
-    {"crBeforeALoneLfMakesABreakAndTheCaretPassesIt", "a\nb", 1, 1, "\r", "a\r\nb", 3},
+    {"crBeforeALoneLfMakesABreakAndTheCaretPassesIt", "a\nb\r", 1, 1, "\r", "a\r\nb\r", 3},
     {"removingTheTextBetweenCrAndLfJoinsThem", "a\rX\nb", 2, 3, "", "a\r\nb", 3},
 };
 

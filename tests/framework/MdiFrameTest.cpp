@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRect>
+#include <QStyle>
 #include <QWidget>
 
 #include <vector>
@@ -80,6 +82,43 @@ TEST_F(MdiFrameTest, tilesShareTheClientAreaWithoutOverlap) {
     EXPECT_NE(cascade, vert);
 }
 
+// Cascade leaves every title bar in view, the active window in front at the
+// last offset, and each window as large as the client area from its offset,
+// less the offsets of the windows after it.
+TEST_F(MdiFrameTest, cascadeShowsEveryTitleBarWithTheActiveWindowInFront) {
+    for (int nWindows : {2, 3, 5}) {
+        SCOPED_TRACE(nWindows);
+        std::vector<CDocument*> docs;
+        for (int i = 0; i < nWindows; ++i)
+            docs.push_back(m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr));
+        CFrameWnd* pActive = FrameOf(docs[1]);
+        m_pMainFrame->MDIActivate(pActive);
+        m_pMainFrame->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE, 0);
+        QApplication::processEvents();
+
+        QMdiArea* pArea = m_pMainFrame->GetMDIClient();
+        const QRect area = pArea->viewport()->rect();
+        const QList<QMdiSubWindow*> stack = pArea->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(stack.size(), nWindows);
+        EXPECT_EQ(stack.last(), pActive->GetWidget());
+        EXPECT_EQ(m_pMainFrame->MDIGetActive(), pActive);
+        const int nTitle = stack.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        for (int i = 0; i < nWindows; ++i) {
+            const QRect rc = stack[i]->geometry();
+            if (i > 0) {
+                // Below and to the right of the one before, by its title bar at least.
+                EXPECT_GE(rc.top() - stack[i - 1]->y(), nTitle) << i;
+                EXPECT_GE(rc.left() - stack[i - 1]->x(), nTitle) << i;
+                EXPECT_EQ(rc.size(), stack[i - 1]->size()) << i;
+            }
+        }
+        EXPECT_EQ(stack.first()->pos(), QPoint(0, 0));
+        EXPECT_EQ(stack.last()->geometry().bottomRight(), area.bottomRight());
+        for (CDocument* pDoc : docs)
+            pDoc->OnCloseDocument();
+    }
+}
+
 TEST_F(MdiFrameTest, arrangeIconsPlacesMinimizedWindowsAlongTheBottom) {
     CDocument* pFirst = m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
     CDocument* pSecond = m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
@@ -110,6 +149,19 @@ TEST_F(MdiFrameTest, documentWindowReportsItsSizeTypes) {
     EXPECT_EQ(g_sizeTypes.back(), SIZE_MINIMIZED);
     pFrame->ShowWindow(SW_RESTORE);
     EXPECT_EQ(g_sizeTypes.back(), SIZE_RESTORED);
+}
+
+// The caption follows the document window as it is maximized and restored.
+TEST_F(MdiFrameTest, captionBracketsTheDocumentOnlyWhileItsWindowIsMaximized) {
+    CDocument* pDoc = m_pApp->m_pBatchTemplate->OpenDocumentFile(nullptr);
+    CFrameWnd* pFrame = FrameOf(pDoc);
+    CString strCaption;
+    pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    m_pMainFrame->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString("Vellum - [") + pDoc->GetTitle() + "]");
+    pFrame->ShowWindow(SW_RESTORE);
+    m_pMainFrame->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString("Vellum - ") + pDoc->GetTitle());
 }
 
 TEST_F(MdiFrameTest, activeDocumentTypeMenuReplacesTheMainMenu) {

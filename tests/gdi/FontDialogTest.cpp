@@ -1,7 +1,17 @@
 #include "platform/gdi/FontDialog.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/FontDialogScript.h"
+#include "platform/gdi/FontRealizer.h"
 #include "platform/gdi/PrinterSettings.h"
+#include "platform/gdi/StockObjects.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -67,4 +77,37 @@ TEST(FontDialogDeathTest, dialogWithoutAnAnswerEndsTheProgramInsteadOfWaiting) {
             dialog.DoModal();
         },
         "no answer queued");
+}
+
+// The dialog itself, as the user sees it: it opens on the record's font and
+// shows a sample of it.
+TEST(FontDialogTest, theDialogShowsASampleOfTheFont) {
+    QString strSample;
+    QString strFamily;
+    int nDark = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            auto* pDialog = qobject_cast<QFontDialog*>(pWidget);
+            if (!pDialog || !pDialog->isVisible())
+                continue;
+            strFamily = pDialog->currentFont().family();
+            for (QGroupBox* pGroup : pDialog->findChildren<QGroupBox*>())
+                for (QLineEdit* pEdit : pGroup->findChildren<QLineEdit*>()) {
+                    strSample = pEdit->text();
+                    QImage image = pEdit->grab().toImage();
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x)
+                            nDark += qGray(image.pixel(x, y)) < 100;
+                }
+            pDialog->reject();
+        }
+    });
+    watcher.start(20);
+    LOGFONT initial = AfxSystemLogFont();
+    CFontDialog dialog(&initial, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT);
+    EXPECT_EQ(dialog.DoModal(), 2); // IDCANCEL
+    EXPECT_EQ(strFamily, AfxScreenFont(initial).family());
+    EXPECT_EQ(strSample, "AaBbYyZz");
+    EXPECT_GT(nDark, 20) << "the sample is drawn";
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,24 @@ WordBox FindWord(const std::string& pdf, const std::string& word) {
     if (!std::regex_search(html, match, pattern))
         return {};
     return {std::stod(match[1]), std::stod(match[2])};
+}
+
+struct PlacedWord {
+    std::string strText;
+    double xMin, yMin, xMax;
+};
+
+// Every word of one page with its box, in reading order.
+std::vector<PlacedWord> WordsOnPage(const std::string& pdf, int nPage) {
+    const std::string n = std::to_string(nPage);
+    const std::string html = RunCommand("pdftotext -bbox -f " + n + " -l " + n + " '" + pdf + "' -");
+    const std::regex pattern(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    std::vector<PlacedWord> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), pattern);
+         it != std::sregex_iterator(); ++it)
+        words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return words;
 }
 
 class PdfPrinterTest : public ::testing::Test {
@@ -126,6 +145,49 @@ TEST_F(PdfPrinterTest, printedTextLandsAtItsPlaceOnThePaper) {
     EXPECT_NEAR(first.yMin, (150 + 1200) * 72.0 / 600, 3.0);
     const std::string pages = RunCommand("pdfinfo '" + pdf + "' | grep '^Pages:'");
     EXPECT_NE(pages.find("2"), std::string::npos) << pages;
+}
+
+// A line drawn in one call reads back with every word where drawing it a
+// character at a time, each at the measured width of the text before it,
+// puts it: the text drawn at once keeps the measured layout.
+TEST_F(PdfPrinterTest, aLineDrawnAtOnceLandsWhereItsCharactersDrawnOneByOneDo) {
+    CDC dc;
+    ASSERT_TRUE(CreatePrinterDC(dc));
+    const std::string pdf = m_dir + "/line.pdf";
+    DOCINFO docInfo;
+    docInfo.lpszDocName = "Line";
+    docInfo.lpszOutput = pdf.c_str();
+    const CString strLine("Quick Print 64,000 bytes: fifty-two pages, a header & a footer.");
+    const char* const faces[] = {"Courier New", "Arial", "Times New Roman"};
+    ASSERT_GT(dc.StartDoc(&docInfo), 0);
+    for (bool bOneByOne : {false, true}) {
+        ASSERT_GT(dc.StartPage(), 0);
+        int y = 300;
+        for (const char* pszFace : faces) {
+            CFont font;
+            ASSERT_TRUE(font.CreateFont(-83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pszFace));
+            CFont* pOld = dc.SelectObject(&font);
+            if (!bOneByOne)
+                dc.TextOut(300, y, strLine);
+            for (int i = 0; bOneByOne && i < strLine.GetLength(); ++i)
+                dc.TextOut(300 + dc.GetTextExtent(strLine.c_str(), i).cx, y, strLine.c_str() + i, 1);
+            dc.SelectObject(pOld);
+            y += 200;
+        }
+        ASSERT_GT(dc.EndPage(), 0);
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+    const std::vector<PlacedWord> atOnce = WordsOnPage(pdf, 1);
+    const std::vector<PlacedWord> oneByOne = WordsOnPage(pdf, 2);
+    ASSERT_EQ(atOnce.size(), 3 * 11u);
+    ASSERT_EQ(oneByOne.size(), atOnce.size());
+    for (std::size_t i = 0; i < atOnce.size(); ++i) {
+        SCOPED_TRACE(atOnce[i].strText);
+        EXPECT_EQ(atOnce[i].strText, oneByOne[i].strText);
+        EXPECT_NEAR(atOnce[i].xMin, oneByOne[i].xMin, 0.01);
+        EXPECT_NEAR(atOnce[i].xMax, oneByOne[i].xMax, 0.01);
+        EXPECT_NEAR(atOnce[i].yMin, oneByOne[i].yMin, 0.01);
+    }
 }
 
 TEST_F(PdfPrinterTest, jobNameReachesTheFileCutTo31Characters) {

@@ -132,6 +132,27 @@ TEST(SzddDecoder, givesTheSameResultForAnySplitOfTheInput) {
     }
 }
 
+// Data that goes on past the header's length stops exactly at the length,
+// wherever the length falls: inside a group, at the edge of the output
+// buffer, or just before the end.
+TEST(SzddDecoder, stopsExactlyAtAClaimedLengthShorterThanTheData) {
+    const Bytes original = lztest::Text(200000);
+    const Bytes file = Compressed(original);
+    for (std::size_t nClaimed : {std::size_t(0), std::size_t(1), std::size_t(143), std::size_t(144),
+                                 std::size_t(145), std::size_t(65535), std::size_t(65536),
+                                 std::size_t(65537), original.size() - 1}) {
+        SzddVectorSink sink;
+        SzddDecoder decoder(static_cast<DWORD>(nClaimed), sink);
+        EXPECT_EQ(decoder.Feed(file.data() + SzddHeader::kSize, file.size() - SzddHeader::kSize),
+                  SzddStatus::tooLong)
+            << "claimed " << nClaimed;
+        decoder.Finish();
+        ASSERT_EQ(sink.Bytes().size(), nClaimed);
+        EXPECT_TRUE(std::equal(sink.Bytes().begin(), sink.Bytes().end(), original.begin()))
+            << "claimed " << nClaimed;
+    }
+}
+
 TEST(SzddDecoder, reportsEveryCutOfAValidFileAsTruncated) {
     const Bytes original = lztest::Text(3000);
     const Bytes file = Compressed(original);

@@ -145,6 +145,18 @@ TEST_F(ServerItemTest, anItemWithoutExtentWrapsAtTheViewsWidthAndThenAtTheWidthG
     EXPECT_GT(set.cy, unset.cy);
 }
 
+// The picture ends a line where the text does: at each LF of an LF file, at
+// each CR of any other.
+TEST_F(ServerItemTest, anLfFilesPictureHasTheLinesOfTheSameTextWithCrLf) {
+    NewWindow();
+    SetText("one\r\ntwo\r\nthree");
+    const SIZEL crLf = ExtentPixels(Embedded());
+    SetText("one\ntwo\nthree");
+    EXPECT_EQ(ExtentPixels(Embedded()).cy, crLf.cy);
+    SetText("one\ntwo\r\nthree");
+    EXPECT_LT(ExtentPixels(Embedded()).cy, crLf.cy);
+}
+
 TEST_F(ServerItemTest, withWordWrapOffThePictureIsOneUnitTaller) {
     NewWindow();
     SetText("short");

@@ -7,10 +7,17 @@
 #include "printing/PageSetupDlg.h"
 
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/PreviewCanvas.h"
 #include "platform/framework/PreviewView.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -51,6 +58,71 @@ TEST_F(PreviewTest, opensOnTheCaretsPageAndOffersEveryPage) {
     pPreview->OnPreviewClose();
     EXPECT_EQ(CPreviewView::GetActive(), nullptr);
     EXPECT_TRUE(m_script->GetShown().empty());
+}
+
+// The preview covers the main window's client area, shows two pages side by
+// side under the two-page label, stops Next Page at the last page, and zooms
+// in to at least the paper's real size.
+TEST_F(PreviewTest, twoPagesSideBySideInTheMainWindowUpToTheLastPage) {
+    std::string text;
+    for (int i = 1; i <= 150; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    ASSERT_NE(OpenFile("preview.txt", text), nullptr);
+    Command(ID_FILE_PRINT_PREVIEW);
+    ProcessEvents();
+    CPreviewView* pPreview = CPreviewView::GetActive();
+    ASSERT_NE(pPreview, nullptr);
+    ASSERT_EQ(pPreview->GetNumPages(), 3u);
+    QWidget* pMain = MainFrame()->GetWidget();
+    EXPECT_EQ(pPreview->GetWindow()->window(), pMain);
+    EXPECT_GE(pPreview->GetWindow()->width(), pMain->width() - 4);
+
+    pPreview->OnNumPageChange();
+    EXPECT_EQ(pPreview->GetPagesShown(), 2u);
+    EXPECT_STREQ(pPreview->GetPageLabel(), "Pages 1-2");
+    const QRect first = pPreview->GetCanvas()->PageRect(0);
+    const QRect second = pPreview->GetCanvas()->PageRect(1);
+    EXPECT_EQ(first.top(), second.top());
+    EXPECT_GT(second.left(), first.right());
+
+    EXPECT_TRUE(pPreview->CanGoNext());
+    pPreview->OnNextPage();
+    EXPECT_EQ(pPreview->GetCurrentPage(), 3u);
+    EXPECT_STREQ(pPreview->GetPageLabel(), "Page 3");
+    EXPECT_FALSE(pPreview->CanGoNext());
+    pPreview->OnNumPageChange();
+    EXPECT_FALSE(pPreview->CanGoNext());
+
+    pPreview->OnZoomIn();
+    pPreview->OnZoomIn();
+    EXPECT_GE(pPreview->GetCanvas()->GetZoom(), 1.0);
+    pPreview->OnZoomOut();
+    pPreview->OnZoomOut();
+    EXPECT_LT(pPreview->GetCanvas()->GetZoom(), 1.0);
+}
+
+// The header's rule is a printer pixel thin; on the screen it stays a dark
+// line across the page at every zoom.
+TEST_F(PreviewTest, theHeaderRuleShowsAtEveryZoom) {
+    ASSERT_NE(OpenFile("rule.txt", "text under the rule\r\n"), nullptr);
+    Command(ID_FILE_PRINT_PREVIEW);
+    ProcessEvents();
+    CPreviewView* pPreview = CPreviewView::GetActive();
+    ASSERT_NE(pPreview, nullptr);
+    for (int nZoom = 0; nZoom <= 2; ++nZoom) {
+        ProcessEvents();
+        const QImage image = pPreview->GetCanvas()->grab().toImage();
+        const QRect page = pPreview->GetCanvas()->PageRect(0);
+        int nLongestDarkRun = 0;
+        for (int y = page.top() + 2; y < page.top() + page.height() / 3; ++y) {
+            int nDark = 0;
+            for (int x = page.left() + 2; x < page.right() - 2; ++x)
+                nDark += qGray(image.pixel(x, y)) < 100;
+            nLongestDarkRun = std::max(nLongestDarkRun, nDark);
+        }
+        EXPECT_GT(nLongestDarkRun, page.width() / 2) << "zoom state " << nZoom;
+        pPreview->OnZoomIn();
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -324,6 +325,60 @@ TEST_F(PrintLayoutTest, fileTimeWithADotInThePathPrintsTheFilesTime) {
     ASSERT_EQ(PrintAll(dc), 1u);
     EXPECT_NE(OnPage(dc, GdiRecord::Kind::Text, 1)[0].strText,
               CTime::GetCurrentTime().Format("%Y"));
+}
+
+// An LF file prints its lines and breaks its pages exactly as the same text
+// with CR LF line ends does.
+TEST_F(PrintLayoutTest, anLfFilePrintsTheLinesAndPagesOfTheSameTextWithCrLf) {
+    g_dlgPageSetup.m_strHeader.Empty();
+    std::string lf;
+    for (int i = 1; i <= 150; ++i)
+        lf += (i % 7 ? "line " + std::to_string(i) : std::string()) + "\n";
+    std::string crLf;
+    for (const char ch : lf)
+        crLf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    const auto print = [&](const char* pszName, const std::string& text) {
+        EXPECT_NE(OpenFile(pszName, text), nullptr);
+        CRecordingDC dc(LetterPrinter());
+        EXPECT_GT(PrintAll(dc), 1u);
+        std::vector<std::tuple<int, int, std::string>> lines;
+        for (const GdiRecord& record : dc.GetRecords(GdiRecord::Kind::Text))
+            lines.emplace_back(record.nPage, record.rect.top, record.strText.str());
+        return lines;
+    };
+    const auto printedLf = print("lf.txt", lf);
+    EXPECT_EQ(printedLf, print("crlf.txt", crLf));
+    ASSERT_FALSE(printedLf.empty());
+    EXPECT_EQ(std::get<2>(printedLf.front()), "line 1");
+}
+
+// A UTF-8 text prints its characters and breaks a long word between two of
+// them, never inside one.
+TEST_F(PrintLayoutTest, aUtf8TextPrintsItsCharactersAndWrapsBetweenThem) {
+    std::string word;
+    for (int i = 0; i < 300; ++i)
+        word += "\xC5\x82"; // "ł"
+    const std::string last = "Gr\xC3\xBC\xC3\x9F"
+                             "e 5 \xE2\x82\xAC";
+    ASSERT_NE(OpenFile("utf8.txt", word + "\n" + last), nullptr);
+    ActiveView()->ApplyWordWrap(TRUE);
+    ProcessEvents();
+    CRecordingDC dc(LetterPrinter());
+    ASSERT_EQ(PrintAll(dc), 1u);
+    std::vector<GdiRecord> texts = OnPage(dc, GdiRecord::Kind::Text, 1);
+    ASSERT_GE(texts.size(), 4u);
+    dc.SetTextUtf8(TRUE);
+    const int nWidth = 4800 - 300;
+    std::string joined;
+    for (size_t i = 1; i + 2 < texts.size(); ++i) {
+        const std::string piece = texts[i].strText.str();
+        EXPECT_EQ(piece.size() % 2, 0u) << piece;
+        EXPECT_LE(dc.GetTextExtent(texts[i].strText).cx, nWidth);
+        joined += piece;
+    }
+    EXPECT_EQ(joined, word);
+    EXPECT_GT(dc.GetTextExtent((texts[1].strText + "\xC5\x82").c_str(), -1).cx, nWidth);
+    EXPECT_EQ(texts[texts.size() - 2].strText, CString(last));
 }
 
 } // namespace

@@ -2,86 +2,36 @@
 // that writes PDF files: the pages, their text and its place on the paper,
 // the job's name, the printer chosen, and the failures.
 
-#include "tests/docview/ViewTest.h"
+#include "tests/printing/PdfPages.h"
+#include "tests/printing/PrintTest.h"
 
 #include "docview/PadView.h"
 #include "printing/PageSetupDlg.h"
 #include "resources/ResourceIds.h"
 
 #include "platform/framework/AfxRes.h"
+#include "platform/framework/Dialog.h"
+#include "platform/framework/DialogUser.h"
 #include "platform/framework/MDIFrameWnd.h"
 #include "platform/framework/PrintDialog.h"
+#include "platform/gdi/FontDialogScript.h"
 #include "platform/gdi/PrinterSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 
 namespace {
 
-std::string RunTool(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return output;
-}
+using namespace PdfPages;
 
-class QuickPrintTest : public ViewTest {
-protected:
-    void SetUp() override {
-        ViewTest::SetUp();
-        AfxClearPrintSetupChoice();
-        CPrintDialog::ClearScriptedChoices();
-        m_pdfDir = m_root + "/pdf";
-        std::filesystem::create_directories(m_pdfDir);
-        ::setenv("VELLUM_PDF_DIR", m_pdfDir.c_str(), 1);
-        Start();
-        g_dlgPageSetup.m_strHeader = "&f";
-        g_dlgPageSetup.m_strFooter = "Page &p";
-        g_dlgPageSetup.m_nHeaderTime = g_dlgPageSetup.m_nFooterTime = 1;
-        g_dlgPageSetup.m_nLeftMargin = 1270;
-        g_dlgPageSetup.m_nRightMargin = 1270;
-        g_dlgPageSetup.m_nTopMargin = 2540;
-        g_dlgPageSetup.m_nBottomMargin = 2540;
-    }
-    void TearDown() override {
-        AfxClearPrintSetupChoice();
-        CPrintDialog::ClearScriptedChoices();
-        ViewTest::TearDown();
-    }
-    std::vector<std::string> Pdfs() const {
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(m_pdfDir))
-            files.push_back(entry.path().string());
-        return files;
-    }
-    static int PageCount(const std::string& pdf) {
-        std::smatch match;
-        const std::string info = RunTool("pdfinfo '" + pdf + "'");
-        return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1])
-                                                                              : -1;
-    }
-    static std::string PageText(const std::string& pdf, int nPage) {
-        const std::string n = std::to_string(nPage);
-        return RunTool("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -");
-    }
-    static std::string Lines(int nCount) {
-        std::string text;
-        for (int i = 1; i <= nCount; ++i)
-            text += "line " + std::to_string(i) + "\r\n";
-        return text;
-    }
-    std::string m_pdfDir;
-};
+class QuickPrintTest : public PrintTest {};
 
 TEST_F(QuickPrintTest, printsEveryPageOnTheCurrentPrinterWithoutADialog) {
     ASSERT_NE(OpenFile("three.txt", Lines(130)), nullptr);
@@ -111,6 +61,39 @@ TEST_F(QuickPrintTest, headerLandsAtTheMarginsMeasuredFromThePapersEdges) {
         << bbox;
     EXPECT_NEAR(std::stod(match[1]), 36.0, 2.0);
     EXPECT_NEAR(std::stod(match[2]), 72.0, 3.0);
+}
+
+// The header font chosen in Page Setup prints the header; the band keeps the
+// height of the body's lines, so the text does not move.
+TEST_F(QuickPrintTest, aHeaderFontFromPageSetupPrintsTheHeaderWithoutGrowingItsBand) {
+    g_dlgPageSetup.m_strHeader = "Heading";
+    ASSERT_NE(OpenFile("band.txt", "body"), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+
+    CFontDialogScript fonts;
+    LOGFONT lf{};
+    lf.lfHeight = -40;
+    lf.lfWeight = FW_NORMAL;
+    std::strcpy(lf.lfFaceName, "Liberation Serif");
+    fonts.AnswerFont(lf);
+    m_script->ActInDialog([](CDialog* pDlg) { CDialogUser::Click(pDlg, IDC_HEADER_FONT); });
+    m_script->ActInDialog([](CDialog* pDlg) { CDialogUser::Click(pDlg, IDOK); });
+    Command(ID_FILE_PAGESETUP);
+    ASSERT_NE(g_dlgPageSetup.m_fontHeader.GetSafeHandle(), nullptr);
+    Command(ID_FILE_QUICKPRINT);
+
+    const std::string before = m_pdfDir + "/band.txt.pdf";
+    const std::string after = m_pdfDir + "/band.txt (2).pdf";
+    const auto headerBefore = WordBox(before, "Heading");
+    const auto headerAfter = WordBox(after, "Heading");
+    const auto bodyBefore = WordBox(before, "body");
+    const auto bodyAfter = WordBox(after, "body");
+    ASSERT_TRUE(headerBefore && headerAfter && bodyBefore && bodyAfter);
+    // 40 screen pixels are 30 points, far above the body's ten.
+    EXPECT_GT(headerAfter->Height(), 2 * bodyAfter->Height());
+    EXPECT_NEAR(headerBefore->Height(), bodyBefore->Height(), 1.0);
+    EXPECT_NEAR(bodyAfter->yMin, bodyBefore->yMin, 0.5);
+    EXPECT_NEAR(headerAfter->yMin, headerBefore->yMin, 0.5);
 }
 
 TEST_F(QuickPrintTest, anEmptyDocumentPrintsOnePageWithHeaderAndFooter) {

@@ -3,6 +3,7 @@
 // and the installed editor started from the installation directory.
 
 #include "platform/help/HelpFileLocator.h"
+#include "tests/support/PrivateXServer.h"
 #include "tests/system/TempDirs.h"
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -92,22 +94,12 @@ protected:
         TempDirTest::TearDown();
     }
 
-    // The X server picks a free display and writes its number to the pipe.
+    // A private X server; a test that hangs on it ends within its limit.
     void StartServer() {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        m_server = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"},
-            std::vector<std::string>{});
-        ::close(fds[1]);
-        std::string number;
-        char ch;
-        while (::read(fds[0], &ch, 1) == 1 && ch != '\n')
-            number += ch;
-        ::close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "the X server did not start";
-        m_display = ":" + number;
+        m_server = std::make_unique<PrivateXServer>("1024x768x24");
+        ASSERT_TRUE(m_server->IsStarted()) << "the X server did not start: " << m_server->Error();
+        m_server->ArmWatchdog(100s);
+        m_display = m_server->Display();
     }
 
     std::vector<std::string> Environment(const char* pszPlatform) const {
@@ -116,9 +108,51 @@ protected:
                 "XDG_RUNTIME_DIR=" + m_runtime};
     }
 
-    std::unique_ptr<Child> StartSetup() {
+    std::unique_ptr<Child> StartSetup(const std::string& disk = VELLUM_DISK_DIR) {
         return std::make_unique<Child>(std::vector<std::string>{"./setup"}, Environment("xcb"),
-                                       VELLUM_DISK_DIR);
+                                       disk);
+    }
+
+    // A copy of the distribution disk in the test's folder, to be spoilt.
+    std::string CopyOfTheDisk() {
+        const std::string disk = m_root + "/disk";
+        std::filesystem::copy(VELLUM_DISK_DIR, disk);
+        return disk;
+    }
+
+    // The notice about files that were not installed: a second window with
+    // the program's title beside the main window. Enter closes it.
+    void AcknowledgeTheNotice() {
+        const std::string query = "xdotool search --onlyvisible --name '^Vellum Setup$'";
+        std::vector<std::string> windows;
+        for (auto deadline = std::chrono::steady_clock::now() + 20s;
+             windows.size() < 2 && std::chrono::steady_clock::now() < deadline;
+             std::this_thread::sleep_for(100ms)) {
+            std::istringstream lines(Run(query));
+            windows.clear();
+            for (std::string line; std::getline(lines, line);)
+                windows.push_back(line);
+        }
+        ASSERT_GE(windows.size(), 2u) << "no notice is shown";
+        // The notice is the smaller of the two.
+        std::string notice;
+        long smallest = -1;
+        for (const std::string& window : windows) {
+            std::istringstream geometry(Run("xdotool getwindowgeometry --shell " + window));
+            long width = 0, height = 0;
+            for (std::string line; std::getline(geometry, line);) {
+                if (line.rfind("WIDTH=", 0) == 0)
+                    width = std::stol(line.substr(6));
+                if (line.rfind("HEIGHT=", 0) == 0)
+                    height = std::stol(line.substr(7));
+            }
+            if (smallest < 0 || width * height < smallest) {
+                smallest = width * height;
+                notice = window;
+            }
+        }
+        Run("xdotool windowfocus --sync " + notice);
+        Run("xdotool key --clearmodifiers Return");
     }
 
     // Waits for the dialog of that caption, brings it forward and types the
@@ -156,7 +190,7 @@ protected:
 
     std::string m_runtime;
     std::string m_display;
-    std::unique_ptr<Child> m_server;
+    std::unique_ptr<PrivateXServer> m_server;
 };
 
 TEST_F(DistributionDiskTest, installsAnEditorThatStartsAndFindsItsHelpFile) {
@@ -211,6 +245,7 @@ TEST_F(DistributionDiskTest, twoNewLevelsInstallOnlyTheLibrariesAndStillComplete
     PressKeys("Setup Path", {"Escape"});
     PressKeys("Setup Not Complete", {"Escape"});
     PressKeys("Setup Path", {"Return"});
+    AcknowledgeTheNotice();
     PressKeys("Setup Complete", {"space"});
     ASSERT_EQ(setup->WaitForExit(), 0);
 
@@ -218,6 +253,28 @@ TEST_F(DistributionDiskTest, twoNewLevelsInstallOnlyTheLibrariesAndStillComplete
     EXPECT_FALSE(std::filesystem::exists(m_driveC + "/VELLUM"));
     EXPECT_TRUE(std::filesystem::exists(m_windir + "/SYSTEM/CTL3DV2.DLL"));
     EXPECT_TRUE(std::filesystem::exists(m_windir + "/SYSTEM/MFCOLEUI.DLL"));
+}
+
+// A program file whose compressed form is damaged is not installed over the
+// program installed before; the user is told, and the rest is installed.
+TEST_F(DistributionDiskTest, aDamagedProgramFileLeavesTheInstalledProgram) {
+    const std::string disk = CopyOfTheDisk();
+    {
+        std::fstream program(disk + "/VELLUM.EX_", std::ios::in | std::ios::out | std::ios::binary);
+        program.seekp(1);
+        program.put('X');
+    }
+    WriteFile(m_driveC + "/VELLUM/VELLUM.EXE", "the program installed before");
+    auto setup = StartSetup(disk);
+    PressKeys("Welcome", {"Return"});
+    PressKeys("Setup Path", {"Return"});
+    AcknowledgeTheNotice();
+    PressKeys("Setup Complete", {"space"});
+    ASSERT_EQ(setup->WaitForExit(), 0);
+
+    EXPECT_EQ(ReadFile(m_driveC + "/VELLUM/VELLUM.EXE"), "the program installed before");
+    EXPECT_EQ(ReadFile(m_driveC + "/VELLUM/VELLUM.HLP"), ReadFile(VELLUM_HELP_FILE));
+    EXPECT_EQ(ReadFile(m_windir + "/SYSTEM/CTL3DV2.DLL"), ReadFile(CTL3D_LIBRARY));
 }
 
 TEST_F(DistributionDiskTest, aSecondRunOverwritesEveryFile) {

@@ -3,11 +3,16 @@
 // replacement that never loses a file installed before.
 
 #include "platform/system/DosPath.h"
+#include "platform/system/SaveJournal.h"
 #include "setup/Install.h"
+#include "setup/InstallTarget.h"
 #include "setup/SetupIds.h"
 #include "tests/setup/SetupTestSupport.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,12 +31,69 @@ TEST_F(InstallFileTest, expandsTheCompressedFileIntoTheDirectoryByteForByte) {
     EXPECT_EQ(ListDirectory(m_driveC + "/VELLUM"), Names{"VELLUM.EXE"});
 }
 
+// Only a name that does not end in "_" may hold a file that is not compressed.
 TEST_F(InstallFileTest, copiesAFileThatIsNotCompressedUnchanged) {
-    PutOnDisk("VELLUM.HL_", "plain help text", false);
+    PutOnDisk("VELLUM.HLP", "plain help text", false);
 
-    InstallFile("VELLUM.HL_", "VELLUM.HLP", m_driveC.c_str());
+    EXPECT_EQ(InstallFile("VELLUM.HLP", "VELLUM.HLP", m_driveC.c_str()), 0u);
 
     EXPECT_EQ(ReadFile(m_driveC + "/VELLUM.HLP"), "plain help text");
+}
+
+// A name ending in "_" says the file is compressed: one that is not (its
+// magic damaged, or plain bytes) is damaged, and the program installed
+// before stays as it was.
+TEST_F(InstallFileTest, aDamagedCompressedFileLeavesTheInstalledProgram) {
+    std::string damaged = Compressed("the new program", 'E');
+    damaged[1] = 'X';
+    for (const std::string& bytes : {damaged, std::string("MZ plain bytes of a program")}) {
+        WriteFile(m_driveC + "/VELLUM/VELLUM.EXE", "installed before");
+        WriteFile(m_disk + "/VELLUM.EX_", bytes);
+
+        EXPECT_EQ(InstallFile("VELLUM.EX_", "VELLUM.EXE", "C:\\VELLUM"), IDS_FAILED_DAMAGED);
+
+        EXPECT_EQ(ReadFile(m_driveC + "/VELLUM/VELLUM.EXE"), "installed before");
+        EXPECT_EQ(ListDirectory(m_driveC + "/VELLUM"), Names{"VELLUM.EXE"});
+    }
+}
+
+// Each file that is not installed is named, with why, for the notice.
+TEST_F(InstallFileTest, aPairThatFailsNamesItsDestinationAndWhy) {
+    WriteFile(m_disk + "/VELLUM.EX_", "not compressed");
+    PutOnDisk("CTL3DV2.DL_", "library");
+    CString strFailures;
+
+    InstallPair(IDS_FILE_PROGRAM, "C:\\VELLUM", &strFailures);
+    InstallPair(IDS_FILE_HELP, "C:\\VELLUM", &strFailures);
+    InstallPair(IDS_FILE_CTL3D, "C:\\NO\\SUCH", &strFailures);
+    InstallPair(IDS_FILE_CTL3D, "C:", &strFailures);
+
+    EXPECT_EQ(strFailures.str(),
+              "C:\\VELLUM\\VELLUM.EXE: VELLUM.EX_ on the distribution disk is damaged.\n"
+              "C:\\VELLUM\\VELLUM.HLP: VELLUM.HL_ is not on the distribution disk.\n"
+              "C:\\NO\\SUCH\\CTL3DV2.DLL: the file cannot be written there (the folder is "
+              "missing or full, or you may not write to it).\n");
+    EXPECT_EQ(ReadFile(m_driveC + "/CTL3DV2.DLL"), "library");
+}
+
+// A copy killed half-way leaves a temporary file, which the installer's
+// next start removes.
+TEST_F(InstallFileTest, theNextStartRemovesTheTemporaryFileOfAKilledCopy) {
+    std::filesystem::create_directory(m_driveC + "/VELLUM");
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        CInstallTarget target("C:\\VELLUM\\VELLUM.EXE");
+        if (target.Create())
+            std::ofstream(target.GetTempPath().str()) << "half a program";
+        ::raise(SIGKILL);
+    }
+    ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+    ASSERT_EQ(ListDirectory(m_driveC + "/VELLUM").size(), 1u);
+
+    CSaveJournal::Recover();
+
+    EXPECT_EQ(ListDirectory(m_driveC + "/VELLUM"), Names{});
 }
 
 TEST_F(InstallFileTest, givesTheExecutePermissionOnlyToFilesThatHaveItOnTheDisk) {
@@ -101,8 +163,9 @@ TEST_F(InstallFileTest, findsTheInstalledDirectoryWithoutRegardToCase) {
 
 // The directory is used exactly as it was typed: the destination is the
 // text, a backslash and the name, and the DOS path rules decide where that
-// lands. An empty directory names the root of the host's file system, the
-// one "current drive" that a path without a drive letter has here.
+// lands. An empty directory names the root of the current drive: here the
+// disk's folder lies on no drive, so it is the host's root (a start from a
+// folder on C: puts the files in C:\\).
 TEST_F(InstallFileTest, joinsTheDirectoryAsTypedWithABackslash) {
     struct Case {
         const char* dir;
@@ -121,6 +184,19 @@ TEST_F(InstallFileTest, joinsTheDirectoryAsTypedWithABackslash) {
     }
 }
 
+// Started from a folder on drive C:, an empty path installs into C:\\.
+TEST_F(InstallFileTest, anEmptyPathInstallsIntoTheRootOfTheCurrentDrive) {
+    const std::string disk = m_driveC + "/DISK";
+    std::filesystem::create_directory(disk);
+    std::filesystem::rename(m_disk, disk + "/files");
+    std::filesystem::current_path(disk + "/files");
+    WriteFile(disk + "/files/VELLUM.EX_", Compressed("program", 'E'));
+
+    EXPECT_EQ(InstallFile("VELLUM.EX_", "VELLUM.EXE", ""), 0u);
+
+    EXPECT_EQ(ReadFile(m_driveC + "/VELLUM.EXE"), "program");
+}
+
 TEST_F(InstallFileTest, installsIntoADirectoryTypedWithATrailingBackslash) {
     PutOnDisk("VELLUM.EX_", "program");
     ASSERT_TRUE(MakeOneDirectory("C:\\VELLUM\\"));
@@ -133,9 +209,11 @@ TEST_F(InstallFileTest, installsIntoADirectoryTypedWithATrailingBackslash) {
 TEST_F(InstallFileTest, installsAPairOfTheFileTableUnderItsInstalledName) {
     PutOnDisk("CTL3DV2.DL_", "library");
 
-    InstallPair(IDS_FILE_CTL3D, "C:");
+    CString strFailures;
+    InstallPair(IDS_FILE_CTL3D, "C:", &strFailures);
 
     EXPECT_EQ(ReadFile(m_driveC + "/CTL3DV2.DLL"), "library");
+    EXPECT_EQ(strFailures, "");
 }
 
 TEST_F(InstallFileTest, makesOneDirectoryButNeverItsParents) {

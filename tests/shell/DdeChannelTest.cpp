@@ -7,13 +7,15 @@
 #include "platform/dde/DdeRequest.h"
 #include "platform/dde/DdeServer.h"
 
+#include "platform/socket/LocalSocket.h"
+
 #include <QCoreApplication>
-#include <QLocalSocket>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -94,13 +96,18 @@ TEST_F(DdeChannelTest, theAcknowledgementComesBeforeTheCommandRuns) {
     EXPECT_TRUE(bAnsweredWhenRun);
 }
 
-TEST_F(DdeChannelTest, aLongCommandIsCutTo519Characters) {
+// Cut short, a long path would open the file named by its first part.
+TEST_F(DdeChannelTest, aCommandLongerThan519CharactersIsRefusedWhole) {
     CDdeServer server("EDITOR", "system");
     ASSERT_TRUE(server.Listen(Recorder()));
-    std::string strLong(600, 'x');
-    ASSERT_TRUE(Execute(strLong.c_str()));
-    ASSERT_EQ(m_commands.size(), 1u);
-    EXPECT_EQ(m_commands[0], strLong.substr(0, 519));
+    const std::string strFits = "[open(\"" + std::string(519 - 10, 'a') + "\")]";
+    ASSERT_EQ(strFits.size(), 519u);
+    const std::string strLong = "[open(\"/tmp/" + std::string(600, 'b') + "\")]";
+    EXPECT_FALSE(Execute(strLong.c_str()));
+    EXPECT_FALSE(Execute((strFits + "x").c_str()));
+    EXPECT_TRUE(m_commands.empty());
+    EXPECT_TRUE(Execute(strFits.c_str()));
+    EXPECT_EQ(m_commands, std::vector<std::string>{strFits});
 }
 
 TEST_F(DdeChannelTest, anotherTopicIsRefusedAndRunsNothing) {
@@ -192,19 +199,72 @@ TEST_F(DdeChannelTest, aRequestTooLongIsDroppedWithoutAnAnswer) {
     CDdeServer server("EDITOR", "system");
     ASSERT_TRUE(server.Listen(Recorder()));
     auto result = std::async(std::launch::async, [&server] {
-        QLocalSocket socket;
-        socket.connectToServer(QString::fromStdString(server.GetSocketPath().str()));
-        if (!socket.waitForConnected(5000))
+        CLocalSocket socket;
+        const auto deadline = CLocalSocket::DeadlineIn(5000);
+        if (!socket.Connect(server.GetSocketPath().str(), deadline))
             return std::string("no connection");
-        socket.write(std::string("\x7f\xff\xff\xff", 4).c_str(), 4);
-        socket.waitForBytesWritten(5000);
-        socket.waitForDisconnected(5000);
-        return std::string(socket.readAll().constData());
+        socket.SendAll(std::string("\x7f\xff\xff\xff", 4), deadline);
+        char chAnswer = 0;
+        return socket.Receive(&chAnswer, 1, deadline) == 0 ? std::string()
+                                                           : std::string("an answer");
     });
     while (result.wait_for(10ms) != std::future_status::ready)
         QCoreApplication::processEvents();
     EXPECT_EQ(result.get(), "");
     EXPECT_TRUE(m_commands.empty());
+}
+
+// The process runs out of descriptors with connections that never send: the
+// channel goes on listening and answers once descriptors are free again.
+TEST_F(DdeChannelTest, theChannelStaysUpWhenDescriptorsRunOut) {
+    CDdeServer server("EDITOR", "system");
+    ASSERT_TRUE(server.Listen(Recorder()));
+    rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int fdProbe = ::dup(0);
+    ASSERT_GE(fdProbe, 0);
+    ::close(fdProbe);
+    rlimit low = saved;
+    low.rlim_cur = static_cast<rlim_t>(fdProbe + 16);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<std::unique_ptr<CLocalSocket>> idle;
+    bool bExhausted = false;
+    for (int i = 0; i < 64 && !bExhausted; ++i) {
+        auto pSocket = std::make_unique<CLocalSocket>();
+        if (pSocket->Connect(server.GetSocketPath().str(), CLocalSocket::DeadlineIn(1000)))
+            idle.push_back(std::move(pSocket));
+        else
+            bExhausted = true;
+        for (int n = 0; n < 5; ++n)
+            QCoreApplication::processEvents();
+    }
+    const int fdLeft = ::dup(0);
+    if (fdLeft >= 0)
+        ::close(fdLeft);
+    EXPECT_LT(fdLeft, 0) << "the descriptors never ran out";
+    EXPECT_TRUE(server.IsListening());
+    idle.clear();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_TRUE(Execute("[open(\"after\")]"));
+    EXPECT_EQ(m_commands, std::vector<std::string>{"[open(\"after\")]"});
+}
+
+// Connections that never send cannot fill the channel: the one idle longest
+// makes room, and the newest request is served.
+TEST_F(DdeChannelTest, idleConnectionsMakeRoomForANewRequest) {
+    CDdeServer server("EDITOR", "system");
+    ASSERT_TRUE(server.Listen(Recorder()));
+    std::vector<std::unique_ptr<CLocalSocket>> idle;
+    for (int i = 0; i < 200; ++i) {
+        idle.push_back(std::make_unique<CLocalSocket>());
+        ASSERT_TRUE(idle.back()->Connect(server.GetSocketPath().str(), CLocalSocket::DeadlineIn(5000)));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(Execute("[open(\"x\")]"));
+    EXPECT_EQ(m_commands.size(), 1u);
+    // The first idle connection was ended by the channel.
+    char ch = 0;
+    EXPECT_EQ(idle.front()->Receive(&ch, 1, CLocalSocket::DeadlineIn(5000)), 0);
 }
 
 TEST(DdeRequest, aRequestIsTakenOnlyWhenWholeAndOneAtATime) {

@@ -103,4 +103,52 @@ TEST_F(RegistrationDatabaseTest, onlyTheClassesRootAndTextValuesAreKnown) {
     EXPECT_EQ(Query("x"), "<error 2>");
 }
 
+// The file's inode and change time: a rewrite gives it a new inode.
+struct FileStamp {
+    ino_t ino = 0;
+    long sec = 0, nsec = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return {st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+TEST_F(RegistrationDatabaseTest, anUnchangedValueLeavesTheFileAsItIs) {
+    ASSERT_EQ(Set("TextFile", "Text File"), ERROR_SUCCESS);
+    FileStamp before = StampOf(DatabaseFile());
+    ASSERT_EQ(Set("TEXTFILE", "Text File"), ERROR_SUCCESS);
+    EXPECT_EQ(StampOf(DatabaseFile()), before);
+    ASSERT_EQ(Set("TextFile", "Text Document"), ERROR_SUCCESS);
+    EXPECT_NE(StampOf(DatabaseFile()).ino, before.ino);
+}
+
+// Many values set within one update reach the file in one write, when the
+// update ends; meanwhile they read back as set.
+TEST_F(RegistrationDatabaseTest, anUpdateWritesItsValuesOnceAtItsEnd) {
+    ASSERT_EQ(Set("TextFile", "Text File"), ERROR_SUCCESS);
+    FileStamp before = StampOf(DatabaseFile());
+    {
+        CRegistrationUpdate update;
+        {
+            CRegistrationUpdate inner;
+            ASSERT_EQ(Set("TextFile\\shell\\open\\command", "vellum %1"), ERROR_SUCCESS);
+        }
+        ASSERT_EQ(Set(".txt", "TextFile"), ERROR_SUCCESS);
+        EXPECT_EQ(Query("TextFile\\shell\\open\\command"), "vellum %1");
+        EXPECT_EQ(StampOf(DatabaseFile()), before);
+    }
+    EXPECT_EQ(ReadFile(DatabaseFile()), "REGEDIT\nHKEY_CLASSES_ROOT\\TextFile = Text File\n"
+                                        "HKEY_CLASSES_ROOT\\TextFile\\shell\\open\\command = "
+                                        "vellum %1\nHKEY_CLASSES_ROOT\\.txt = TextFile\n");
+    FileStamp after = StampOf(DatabaseFile());
+    {
+        CRegistrationUpdate unchanged;
+        ASSERT_EQ(Set(".TXT", "TextFile"), ERROR_SUCCESS);
+    }
+    EXPECT_EQ(StampOf(DatabaseFile()), after);
+}
+
 } // namespace

@@ -5,7 +5,11 @@
 
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/MDIFrameWnd.h"
 #include "platform/system/RegistrationDatabase.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <cstring>
 
@@ -87,6 +91,31 @@ TEST_F(ShellCommandTest, anOpenCommandForAnOpenFileActivatesItsWindow) {
     EXPECT_EQ(ActiveDocument(), pNotes);
 }
 
+// A file opened from the desktop is seen: a minimized main window comes
+// back, as it was before it was minimized, in front.
+TEST_F(ShellCommandTest, anOpenOrPrintCommandRestoresAMinimizedMainWindow) {
+    WriteFile(DriveC("notes.txt"), "hello");
+    for (const std::string& strCommand : {Open(DriveC("notes.txt")), Print(DriveC("notes.txt"))})
+        for (int nShow : {SW_SHOWNORMAL, SW_SHOWMAXIMIZED}) {
+            SCOPED_TRACE(strCommand + (nShow == SW_SHOWNORMAL ? " normal" : " maximized"));
+            Start("/NO");
+            MainFrame()->ShowWindow(nShow);
+            MainFrame()->ShowWindow(SW_MINIMIZE);
+            ProcessEvents();
+            ASSERT_TRUE(MainFrame()->IsIconic());
+            Send(strCommand);
+            EXPECT_FALSE(MainFrame()->IsIconic());
+            EXPECT_EQ(MainFrame()->IsZoomed(), nShow == SW_SHOWMAXIMIZED);
+            // (The printing window takes the activation for a while after a print.)
+            if (strCommand.starts_with("[open"))
+                EXPECT_TRUE(QTest::qWaitForWindowActive(MainFrame()->GetWidget()));
+            Exit();
+            m_app = std::make_unique<CVellumApp>();
+            m_app->SetExeName("VELLUM");
+            m_bExited = false;
+        }
+}
+
 TEST_F(ShellCommandTest, aPrintCommandForAMissingFileShowsTheErrorAndPrintsNothing) {
     WriteFile(DriveC("other.txt"), "other");
     m_script->AnswerMessageBox(IDOK);
@@ -94,9 +123,9 @@ TEST_F(ShellCommandTest, aPrintCommandForAMissingFileShowsTheErrorAndPrintsNothi
     m_app->OpenDocumentFile(DriveC("other.txt").c_str());
     Send(Print(DriveC("gone.txt")));
     ASSERT_EQ(m_script->GetMessages().size(), 1u);
-    EXPECT_EQ(m_script->GetMessages()[0],
-              CString(DriveC("gone.txt")) + "\nCannot find this file.\nPlease verify that the "
-                                            "correct path and file name are given.");
+    EXPECT_EQ(m_script->GetMessages()[0], CString(DriveC("gone.txt")) +
+                                              "\nCannot find this file.\nPlease verify that the "
+                                              "correct path and file name are given.");
     EXPECT_TRUE(Printed().empty());
     EXPECT_EQ(OpenDocuments().size(), 1u);
 }

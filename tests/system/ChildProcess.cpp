@@ -52,6 +52,16 @@ int RunUnprivileged(const std::function<int()>& check) {
         check);
 }
 
+int RunWithoutProc(const std::function<int()>& check) {
+    return RunInChild(
+        [] {
+            return EnterMountNamespace() &&
+                   ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount("empty", "/proc", "tmpfs", 0, "size=16k") == 0;
+        },
+        check);
+}
+
 int RunOnTinyDisk(const char* pszMountPoint, const std::function<int()>& check) {
     return RunInChild(
         [pszMountPoint] {

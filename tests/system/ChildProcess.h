@@ -11,6 +11,8 @@ constexpr int kChildSkipped = 77;
 
 // The check's code, or kChildSkipped when the child could not be set up.
 int RunUnprivileged(const std::function<int()>& check);
+// The check runs where /proc shows nothing (an empty file system over it).
+int RunWithoutProc(const std::function<int()>& check);
 // The check runs with pszMountPoint (a directory that must exist) holding a
 // fresh 16 KiB file system.
 int RunOnTinyDisk(const char* pszMountPoint, const std::function<int()>& check);

@@ -81,6 +81,30 @@ TEST_F(DosPathTest, turnsBackslashesOfHostPathsIntoSeparators) {
     EXPECT_EQ(ResolveDosPath("/tmp/x.txt").str(), "/tmp/x.txt");
 }
 
+// "\\NAME" is on the current drive, as on DOS; "/NAME" stays a host path.
+TEST_F(DosPathTest, aRootWithoutADriveLetterIsOnTheCurrentDrive) {
+    fs::create_directories(m_driveC + "/Work");
+    fs::create_directories(m_root + "/elsewhere");
+    std::string previous = fs::current_path();
+    struct Case {
+        std::string cwd;
+        const char* path;
+        std::string host;
+    } cases[] = {
+        {m_driveC + "/Work", "\\VELLUM.EXE", m_driveC + "/VELLUM.EXE"},
+        {m_driveC + "/Work", "\\work\\a.txt", m_driveC + "/Work/a.txt"},
+        {m_driveC, "\\VELLUM.EXE", m_driveC + "/VELLUM.EXE"},
+        {m_driveC + "/Work", "/VELLUM.EXE", "/VELLUM.EXE"},
+        {m_root + "/elsewhere", "\\VELLUM.EXE", "/VELLUM.EXE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cwd + " " + c.path);
+        fs::current_path(c.cwd);
+        EXPECT_EQ(ResolveDosPath(c.path).str(), c.host);
+    }
+    fs::current_path(previous);
+}
+
 TEST_F(DosPathTest, leavesAnUnmappedDriveAsTyped) {
     EXPECT_EQ(GetDriveRoot('Q').str(), "");
     EXPECT_EQ(ResolveDosPath("Q:\\DATA.TXT").str(), "Q:\\DATA.TXT");

@@ -155,7 +155,8 @@ TEST_F(ReplaceFileTest, replacesTheFileOnlyOnCommit) {
         file.Commit();
     }
     EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_TRUE(OtherEntries(m_root, {"doc.txt", "c"}).empty());
+    EXPECT_TRUE(OtherEntries(m_root, {"doc.txt", "c", "windows"}).empty());
+    EXPECT_FALSE(fs::exists(m_windir + "/.saving"));
 }
 
 TEST_F(ReplaceFileTest, leavesTheOldFileWholeWithoutCommit) {
@@ -167,7 +168,7 @@ TEST_F(ReplaceFileTest, leavesTheOldFileWholeWithoutCommit) {
         file.Write("half", 4);
     }
     EXPECT_EQ(ReadFile(path), "old text");
-    EXPECT_TRUE(OtherEntries(m_root, {"doc.txt", "c"}).empty());
+    EXPECT_TRUE(OtherEntries(m_root, {"doc.txt", "c", "windows"}).empty());
 }
 
 TEST_F(ReplaceFileTest, writesThroughASymbolicLinkAndKeepsIt) {

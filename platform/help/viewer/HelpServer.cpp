@@ -1,50 +1,33 @@
 #include "platform/help/viewer/HelpServer.h"
 
-#include <QLocalSocket>
-
 namespace {
 
 // A request is a short line; a peer that sends more without a line end is
 // not one of ours and is cut off.
-constexpr qint64 kMaxLine = 64 * 1024;
+constexpr std::size_t kMaxLine = 64 * 1024;
 
 } // namespace
 
-HelpServer::HelpServer(Handler handler) : m_handler(std::move(handler)) {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(&m_server, &QLocalServer::newConnection, [this] { OnNewConnection(); });
-}
+HelpServer::HelpServer(Handler handler)
+    : m_server([this](CLocalServer::Connection& connection,
+                      std::string& buffer) { return OnReceived(connection, buffer); }),
+      m_handler(std::move(handler)) {}
 
 bool HelpServer::Listen(const std::string& path, std::string& error) {
-    const QString name = QString::fromStdString(path);
-    QLocalServer::removeServer(name);
-    if (m_server.listen(name))
-        return true;
-    error = m_server.errorString().toStdString();
-    return false;
+    return m_server.Listen(path, error);
 }
 
-void HelpServer::OnNewConnection() {
-    while (QLocalSocket* pSocket = m_server.nextPendingConnection()) {
-        QObject::connect(pSocket, &QLocalSocket::readyRead, pSocket,
-                         [this, pSocket] { OnReadyRead(pSocket); });
-        QObject::connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
-        if (pSocket->bytesAvailable() > 0)
-            OnReadyRead(pSocket);
-    }
-}
-
-void HelpServer::OnReadyRead(QLocalSocket* pSocket) {
-    while (pSocket->canReadLine()) {
-        const QByteArray line = pSocket->readLine().chopped(1);
+// The reply is out before the handler's next request, so that a quit
+// request is answered before the viewer ends.
+bool HelpServer::OnReceived(CLocalServer::Connection& connection, std::string& buffer) {
+    for (std::size_t nEnd; (nEnd = buffer.find('\n')) != std::string::npos;) {
+        const std::string line = buffer.substr(0, nEnd);
+        buffer.erase(0, nEnd + 1);
         HelpRequest request;
-        const std::string reply = HelpRequest::Decode(line.toStdString(), request)
+        const std::string reply = HelpRequest::Decode(line, request)
                                       ? m_handler(request)
                                       : std::string("ERROR malformed request");
-        pSocket->write(QByteArray::fromStdString(reply + "\n"));
-        // The reply must be out before a quit request ends the viewer.
-        pSocket->waitForBytesWritten(500);
+        connection.Send(reply + "\n");
     }
-    if (pSocket->bytesAvailable() > kMaxLine)
-        pSocket->abort();
+    return buffer.size() <= kMaxLine;
 }

@@ -1,16 +1,14 @@
 #pragma once
 // The viewer's end of the help channel: takes request lines from programs
-// over a local socket that only the user can reach, hands each to the
-// viewer and writes back its one-line reply.
+// of the same user over a local socket that only the user can reach, hands
+// each to the viewer and writes back its one-line reply.
 
 #include "platform/help/HelpRequest.h"
 
-#include <QLocalServer>
+#include "platform/socket/LocalServer.h"
 
 #include <functional>
 #include <string>
-
-class QLocalSocket;
 
 class HelpServer {
 public:
@@ -22,9 +20,8 @@ public:
     bool Listen(const std::string& path, std::string& error);
 
 private:
-    void OnNewConnection();
-    void OnReadyRead(QLocalSocket* pSocket);
+    bool OnReceived(CLocalServer::Connection& connection, std::string& buffer);
 
-    QLocalServer m_server;
+    CLocalServer m_server;
     Handler m_handler;
 };

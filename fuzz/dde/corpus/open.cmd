@@ -1,0 +1,1 @@
+[open("/tmp/a file.txt")]
