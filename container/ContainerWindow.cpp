@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 
 namespace {
 const char kEmbedSource[] = "application/x-compound-embed-source";
@@ -59,11 +60,20 @@ protected:
         }
     }
     void mousePressEvent(QMouseEvent* pEvent) override {
+        m_pWindow->OnPageClick(pEvent->pos());
         m_pWindow->Select(IndexAt(pEvent->pos()));
     }
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override {
         m_pWindow->Select(IndexAt(pEvent->pos()));
-        m_pWindow->ShowSelected(0);
+        m_pWindow->ActivateSelected();
+    }
+
+public:
+    QRect RectOf(int nIndex) const {
+        int y = kGap;
+        for (int i = 0; i < nIndex; ++i)
+            y += m_pWindow->Objects()[size_t(i)]->PixelSize().height() + kGap;
+        return QRect(QPoint(kGap, y), m_pWindow->Objects()[size_t(nIndex)]->PixelSize());
     }
 
 private:
@@ -81,11 +91,21 @@ private:
     ContainerWindow* m_pWindow;
 };
 
-ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)) {
+ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)), m_pToolRoom(new QWidget) {
     auto* pScroll = new QScrollArea;
     pScroll->setWidget(m_pPage);
     pScroll->setWidgetResizable(true);
-    setCentralWidget(pScroll);
+    // An object active in place puts its toolbar in the room above the page
+    // and its window in the page: both are X windows of their own.
+    m_pPage->setAttribute(Qt::WA_NativeWindow);
+    m_pToolRoom->setFixedHeight(0);
+    auto* pCentral = new QWidget;
+    auto* pLayout = new QVBoxLayout(pCentral);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    pLayout->addWidget(m_pToolRoom);
+    pLayout->addWidget(pScroll);
+    setCentralWidget(pCentral);
 
     QMenu* pFile = menuBar()->addMenu("&File");
     pFile->addAction("&Open...", QKeySequence::Open, this, &ContainerWindow::Open);
@@ -203,9 +223,38 @@ void ContainerWindow::ShowSelected(int nVerb) {
         Fail("The object cannot be shown: " + strError);
 }
 
+void ContainerWindow::ActivateSelected() {
+    if (m_nSelected < 0 || m_nSelected >= int(m_objects.size()))
+        return;
+    EmbeddedObject* pObject = m_objects[size_t(m_nSelected)].get();
+    if (m_pInPlace && m_pInPlace->Object() == pObject)
+        return;
+    m_pInPlace.reset();
+    auto pInPlace = std::make_unique<InPlaceActivation>(this, m_pToolRoom, m_pPage, pObject);
+    QString strError;
+    if (!pInPlace->Activate(ObjectRect(m_nSelected), strError)) {
+        // A server that cannot edit in place shows the object in its own window.
+        ShowSelected(0);
+        return;
+    }
+    connect(pInPlace.get(), &InPlaceActivation::Ended, this, [this] { m_pPage->Relayout(); });
+    m_pInPlace = std::move(pInPlace);
+}
+
+void ContainerWindow::OnPageClick(const QPoint& point) {
+    if (m_pInPlace && !m_pInPlace->PosRect().contains(point)) {
+        m_pInPlace.reset();
+        m_pPage->Relayout();
+    }
+}
+
+QRect ContainerWindow::ObjectRect(int nIndex) const { return m_pPage->RectOf(nIndex); }
+
 void ContainerWindow::DeleteSelected() {
     if (m_nSelected < 0 || m_nSelected >= int(m_objects.size()))
         return;
+    if (m_pInPlace && m_pInPlace->Object() == m_objects[size_t(m_nSelected)].get())
+        m_pInPlace.reset();
     m_objects.erase(m_objects.begin() + m_nSelected);
     m_nSelected = -1;
     m_pPage->Relayout();

@@ -4,6 +4,7 @@
 // delete, save and reload.
 
 #include "EmbeddedObject.h"
+#include "InPlaceActivation.h"
 
 #include <QMainWindow>
 
@@ -24,6 +25,13 @@ public:
     int Selected() const { return m_nSelected; }
     void Select(int nIndex);
     void ShowSelected(int nVerb);
+    // Double-click: the primary verb, in place when the server can.
+    void ActivateSelected();
+    // A click in the page: outside the object active in place, it ends the activation.
+    void OnPageClick(const QPoint& point);
+    // The selected object's rectangle in the page.
+    QRect ObjectRect(int nIndex) const;
+    InPlaceActivation* InPlace() const { return m_pInPlace.get(); }
 
 private:
     void InsertObject();
@@ -39,6 +47,8 @@ private:
 
     std::vector<std::unique_ptr<EmbeddedObject>> m_objects;
     ObjectPage* m_pPage;
+    QWidget* m_pToolRoom;
+    std::unique_ptr<InPlaceActivation> m_pInPlace;
     QString m_strPath;
     int m_nSelected = -1;
 };

@@ -181,6 +181,12 @@ bool EmbeddedObject::Refresh() {
     return true;
 }
 
+bool EmbeddedObject::SetPixelSize(const QSize& size) {
+    QString strError;
+    const QVariantList args{1u, qRound(size.width() * 2540.0 / 96), qRound(size.height() * 2540.0 / 96)};
+    return Call("SetExtent", args, nullptr, strError) && Refresh();
+}
+
 bool EmbeddedObject::FetchNativeData() {
     QString strError;
     QList<QVariant> results;

@@ -54,6 +54,11 @@ public:
     void SetPicture(const QByteArray& svg) { m_svg = svg; }
     // The size the picture is shown at, in pixels at 96 per inch.
     QSize PixelSize() const;
+    // Gives the object a new size in pixels (its extent) and takes its new picture.
+    bool SetPixelSize(const QSize& size);
+    // Where the object is on the bus, for the calls of in-place activation.
+    const QString& Owner() const { return m_strOwner; }
+    const QString& Path() const { return m_strPath; }
 
     // Asks for the picture and extent again; false when the server did not answer.
     bool Refresh();

@@ -9,6 +9,7 @@
 
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/EditViewFind.h"
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MDIFrameWnd.h"
 #include "platform/ole/inplace/OleCntrFrameWnd.h"
@@ -162,6 +163,22 @@ TEST_F(InPlaceFrameTest, theEditingKeysActInPlaceAndF5DoesNot) {
     QApplication::clipboard()->setText("Hi ");
     QTest::keyClick(pEdit, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Text(), "Hi in place");
+}
+
+TEST_F(InPlaceFrameTest, f3FindsTheNextMatchInPlace) {
+    Activate();
+    CEdit& edit = View()->GetEditCtrl();
+    edit.SetWindowText("in place in time");
+    edit.SetSel(0, 0);
+    AfxEditViewFind().GetSearch().strFind = "in";
+    int nStart = 0, nEnd = 0;
+    for (int nExpected : {0, 9}) {
+        QTest::keyClick(View()->GetWidget(), Qt::Key_F3);
+        edit.GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, nExpected);
+        EXPECT_EQ(nEnd, nExpected + 2);
+    }
+    AfxEditViewFind().GetSearch().strFind.clear();
 }
 
 TEST_F(InPlaceFrameTest, draggingACornerHandleResizesTheObjectAndTellsTheContainer) {

@@ -5,9 +5,10 @@ GLib's own D-Bus binding drives the object through the documented interface.
 Usage: tabbed_client.py TABBED_WINDOW_ID
 Creates a Text File object, gives it a text, activates it in place with
 tabbed's window as its document area only (no frame, no site), types with
-xdotool into whatever has the keyboard, and waits (bounded) for the typed
-text to reach the object. Prints one line per step; exits 0 when every step
-worked.
+xdotool into whatever has the keyboard, waits (bounded) for the typed text
+to reach the object, reads the shared menu, and sends a command back by id
+to see a command's state change. Prints one line per step; exits 0 when
+every step worked.
 """
 import os
 import subprocess
@@ -70,9 +71,28 @@ def main():
         time.sleep(0.1)
     typed = text()
     print("text", typed)
+
+    # The shared menu: the object's popups around the container's two groups
+    # (menu 5 has no popups inside popups, so one level of nesting is all).
+    flags, _, texts = call("org.compound.InPlaceObject", "GetMenu")
+    top, inside = [], False
+    for flag, label in zip(flags, texts):
+        if not inside:
+            top.append("-" if flag & 0x0800 else label)
+            inside = bool(flag & 0x0010)
+        elif flag & 0x0080:
+            inside = False
+    print("menu", " ".join(top))
+
+    # Commands go back by id; their states come from the update handlers.
+    copy, select_all = 57634, 57642
+    (before,), _ = call("org.compound.InPlaceObject", "GetCommandStates", "(au)", [copy])
+    call("org.compound.InPlaceObject", "DoCommand", "(u)", select_all)
+    (after,), _ = call("org.compound.InPlaceObject", "GetCommandStates", "(au)", [copy])
+    print("copy enabled", before, after)
     call("org.compound.InPlaceObject", "DeactivateInPlace")
     call("org.compound.Object", "Release")
-    return 0 if typed == "typed object" else 1
+    return 0 if typed == "typed object" and not before and after else 1
 
 
 if __name__ == "__main__":

@@ -50,4 +50,6 @@ done
 /usr/bin/python3 "$source_dir/tests/inplace/tabbed_client.py" "$tabbed" | tee "$work/client.log"
 grep -qx "focus True" "$work/client.log"
 grep -qx "text typed object" "$work/client.log"
+grep -qx "menu &Edit &View - - &Help" "$work/client.log"
+grep -qx "copy enabled False True" "$work/client.log"
 echo "passed"

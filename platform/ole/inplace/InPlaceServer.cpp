@@ -96,6 +96,9 @@ QDBusMessage CInPlaceServer::Activate(COleServerItem* pItem, const QDBusMessage&
     request.strSite = qvariant_cast<QDBusObjectPath>(args[10]).path();
     if (request.rectPos.IsRectEmpty())
         return message.createErrorReply(kErrorFailed, "The position is empty");
+    // An object is open in its own window or active in place, never both.
+    if (pDoc->IsVisibleToUser())
+        pDoc->ShowDocument(FALSE);
     COleIPFrameWnd* pFrame = COleIPFrameWnd::CreateForDocument(pDoc->GetDocTemplate(), pDoc);
     if (!pFrame)
         return message.createErrorReply(kErrorFailed, "The object has no in-place frame");

@@ -20,8 +20,13 @@ COleCntrFrameWnd::~COleCntrFrameWnd() {
     DestroyWindow();
 }
 
+// A click on a tool leaves the keyboard with the object's window, as
+// toolbars always did.
 BOOL COleCntrFrameWnd::CreateStrip() {
-    return Create(nullptr, nullptr, WS_CHILD, rectDefault, nullptr, 0);
+    if (!Create(nullptr, nullptr, WS_CHILD, rectDefault, nullptr, 0))
+        return FALSE;
+    m_pWidget->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    return TRUE;
 }
 
 int COleCntrFrameWnd::GetStripHeight() const {

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLayout>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QShortcut>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 IMPLEMENT_DYNCREATE(COleIPFrameWnd, CFrameWnd)
@@ -26,19 +28,26 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A click anywhere in the frame's window brings the keyboard back to it:
-// the container's own widgets may have taken it in between.
+// A click in the frame's window, or on one of its tools in the container's
+// frame, leaves the keyboard with the frame: the container (or its window
+// manager) may take it for its own window on the click.
 class ClickFocus : public QObject {
 public:
     explicit ClickFocus(QWidget* pWindow) : QObject(pWindow), m_pWindow(pWindow) {
         qApp->installEventFilter(this);
     }
+    static constexpr char kToolsOf[] = "afxInPlaceToolsOf";
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::MouseButtonPress && pWatched->isWidgetType() &&
-            static_cast<QWidget*>(pWatched)->window() == m_pWindow && !m_pWindow->isActiveWindow())
-            CXEmbedClient::TakeFocus(m_pWindow);
+        if ((pEvent->type() == QEvent::MouseButtonPress ||
+             pEvent->type() == QEvent::MouseButtonRelease) &&
+            pWatched->isWidgetType()) {
+            QWidget* pWindow = static_cast<QWidget*>(pWatched)->window();
+            if (pWindow == m_pWindow || pWindow->property(kToolsOf).value<QObject*>() == m_pWindow)
+                QTimer::singleShot(0, m_pWindow,
+                                   [pFrame = m_pWindow] { CXEmbedClient::TakeFocus(pFrame); });
+        }
         return false;
     }
 
@@ -118,7 +127,7 @@ void COleIPFrameWnd::ReturnView() {
 // A window of its own (embedded later), without caption or menu bar: the
 // container's frame has the menus.
 QWidget* COleIPFrameWnd::CreateWidget(QWidget*, const CREATESTRUCT&) {
-    m_pClientWidget = new QWidget(nullptr, Qt::FramelessWindowHint);
+    m_pClientWidget = new QWidget;
     auto* pLayout = new QVBoxLayout(m_pClientWidget);
     pLayout->setContentsMargins(0, 0, 0, 0);
     new ClickFocus(m_pClientWidget);
@@ -187,6 +196,8 @@ BOOL COleIPFrameWnd::ActivateInPlace(COleInPlaceSite* pSite) {
             return FALSE;
         }
         m_pMainFrame->ShowBars();
+        m_pMainFrame->GetWidget()->setProperty(ClickFocus::kToolsOf,
+                                               QVariant::fromValue<QObject*>(m_pWidget));
     }
     CXEmbedClient::TakeFocus(m_pWidget);
     if (CView* pView = GetActiveView())

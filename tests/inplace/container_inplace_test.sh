@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# In-place editing as a user does it, on a private X server with a window
+# manager and a private session bus: the container inserts a Text File
+# object, a double-click activates it in place (its window in the page, its
+# toolbar in the container's frame), typed keys and the in-place keys edit
+# its text, Copy on its toolbar reaches its view, dragging a handle resizes
+# it, and Escape ends the activation with the edited text in the picture.
+# Usage: container_inplace_test.sh BUILD_DIR SOURCE_DIR [SCREENSHOT.png]
+set -euo pipefail
+build=$1
+source_dir=$2
+screenshot=${3:-}
+tools=$source_dir/tests/container
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$work"/*.log >&2 || true
+    exit 1
+}
+# Runs the command until it succeeds, for at most 20 seconds.
+wait_for() {
+    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+    return 1
+}
+
+mkdir -p "$work/windows" "$work/runtime" "$work/c"
+chmod 700 "$work/runtime"
+export VELLUM_WINDIR=$work/windows XDG_RUNTIME_DIR=$work/runtime HOME=$work
+export VELLUM_DRIVE_C=$work/c XDG_CONFIG_HOME=$work/.config
+unset QT_QPA_PLATFORM
+
+exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r -t 20 first <&4
+read -r -t 20 second <&4
+for line in "$first" "$second"; do
+    case $line in pid*) pids+=("${line#pid }") ;; *) export DISPLAY=:$line ;; esac
+done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+exec 3< <(dbus-daemon --session --nofork --print-address=1 --print-pid=1)
+read -r -t 20 address <&3
+read -r -t 20 bus_pid <&3
+pids+=("$bus_pid")
+export DBUS_SESSION_BUS_ADDRESS=$address
+
+# One start of the editor away from the bus writes the registration.
+DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus QT_QPA_PLATFORM=offscreen "$build/vellum" /NO &
+first=$!
+wait_for grep -q 'BusName' "$work/windows/REG.DAT" || fail "no registration was written"
+kill "$first"; wait "$first" 2>/dev/null || true
+
+window() { xdotool search --name "$1" 2>/dev/null | head -1; }
+pictures() { /usr/bin/python3 "$tools/picture_text.py" "$work/doc.vcd"; }
+doc_pictures_are() { [ "$(pictures)" = "$1" ]; }
+# The object's window inside the container, as "id width height x y" (screen position).
+object_window() {
+    local id
+    id=$(xwininfo -tree -id "$container_window" | sed -n 's/^ *\(0x[0-9a-f]*\) "Vellum": .*/\1/p' | head -1)
+    [ -n "$id" ] || return 1
+    xwininfo -id "$id" | awk -v id="$id" '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print id, w, h, x, y}'
+}
+no_object_window() { ! object_window; }
+# The server's windows directly in the container's frame: its toolbar strip.
+toolbar_strips() { xwininfo -children -id "$container_window" | grep -c '("vellum" "vellum")' || true; }
+
+"$build/container/vellum-container" "$work/doc.vcd" >"$work/container.log" 2>&1 &
+pids+=($!)
+wait_for window "Vellum Container" || fail "the container did not open"
+container_window=$(window "Vellum Container")
+xdotool windowactivate --sync "$container_window"
+xdotool key ctrl+i
+wait_for window "Insert Object" || fail "no Insert Object dialog"
+xdotool key Return
+wait_for window "Vellum - " || fail "the server's window did not open"
+xdotool windowactivate --sync "$container_window"
+sleep 0.5
+
+# A double-click on the object's picture activates it in place.
+xdotool mousemove --window "$container_window" 120 45 click --repeat 2 --delay 80 1
+wait_for object_window || fail "the object did not become active in place"
+[ "$(toolbar_strips)" = 1 ] || fail "no toolbar in the container's frame"
+
+# Typed keys and the in-place keys act on the object's text.
+xdotool type --delay 30 "alpha beta"
+xdotool key --delay 50 shift+Left shift+Left shift+Left shift+Left ctrl+x
+xdotool key --delay 50 ctrl+z End F5
+xdotool key --delay 50 shift+Left shift+Left shift+Left shift+Left ctrl+Insert End shift+Insert
+xdotool key --delay 50 alt+BackSpace
+# Copy on the object's toolbar (its second button) copies the selection.
+xdotool key --delay 50 Home shift+Right shift+Right shift+Right shift+Right shift+Right
+# The button is enabled once the toolbar has seen the selection.
+sleep 0.5
+xdotool mousemove --window "$container_window" 42 33 click 1
+sleep 0.5
+xdotool key --delay 50 End ctrl+v
+sleep 0.5
+
+# Dragging the bottom right handle makes the object wider.
+read -r _ width height x y < <(object_window)
+xdotool mousemove $((x + width - 3)) $((y + height - 3)) mousedown 1
+xdotool mousemove_relative --sync 30 10
+xdotool mousemove_relative --sync 30 10
+xdotool mouseup 1
+wait_for sh -c "[ \$(xwininfo -id $(object_window | cut -d' ' -f1) | awk '/Width:/ {print \$2}') -eq $((width + 60)) ]" ||
+    fail "the drag did not resize the object"
+if [ -n "$screenshot" ]; then
+    xwd -root -silent >"$work/screen.xwd"
+    /usr/bin/python3 "$tools/xwd2png.py" "$work/screen.xwd" "$screenshot"
+fi
+
+# Escape ends the activation: no object window, no toolbar, the new picture.
+xdotool key Escape
+wait_for no_object_window || fail "Escape did not end the activation"
+[ "$(toolbar_strips)" = 0 ] || fail "the toolbar stayed in the container's frame"
+xdotool windowactivate --sync "$container_window"
+xdotool key ctrl+s
+wait_for doc_pictures_are "embed alpha betaalpha" || fail "picture: $(pictures)"
+echo passed
