@@ -100,6 +100,73 @@ TEST_F(PreviewTest, twoPagesSideBySideInTheMainWindowUpToTheLastPage) {
     EXPECT_LT(pPreview->GetCanvas()->GetZoom(), 1.0);
 }
 
+// The dark pixels of the page in slot nSlot, in its left and right halves.
+struct Ink {
+    int nLeft = 0;
+    int nRight = 0;
+};
+Ink InkOf(CPreviewCanvas* pCanvas, int nSlot) {
+    const QImage image = pCanvas->grab().toImage();
+    const QRect page = pCanvas->PageRect(nSlot).adjusted(2, 2, -2, -2);
+    Ink ink;
+    for (int y = page.top(); y < page.bottom(); ++y)
+        for (int x = page.left(); x < page.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ++(x < page.center().x() ? ink.nLeft : ink.nRight);
+    return ink;
+}
+
+// Pages are painted when they are shown: a page reached by Next Page, by
+// Two Page or at another zoom shows its own text, not the one painted
+// before. The first half of the text is long lines, the second short ones.
+TEST_F(PreviewTest, eachPageShownIsPaintedWithItsOwnText) {
+    g_dlgPageSetup.m_strHeader.Empty();
+    g_dlgPageSetup.m_strFooter.Empty();
+    std::string text;
+    for (int i = 0; i < 120; ++i)
+        text += "MMMMMMMMM MMMMMMMMM MMMMMMMMM MMMMMMMMM MMMMMMMMM MMMMMMMMM\r\n";
+    for (int i = 0; i < 120; ++i)
+        text += "short\r\n";
+    ASSERT_NE(OpenFile("halves.txt", text), nullptr);
+    ActiveView()->GetEditCtrl().SetSel(0, 0);
+    Command(ID_FILE_PRINT_PREVIEW);
+    ProcessEvents();
+    CPreviewView* pPreview = CPreviewView::GetActive();
+    ASSERT_NE(pPreview, nullptr);
+    ASSERT_GE(pPreview->GetNumPages(), 3u);
+    ASSERT_EQ(pPreview->GetCurrentPage(), 1u);
+    CPreviewCanvas* pCanvas = pPreview->GetCanvas();
+    const Ink first = InkOf(pCanvas, 0);
+    EXPECT_GT(first.nRight, first.nLeft / 4);
+
+    while (pPreview->CanGoNext())
+        pPreview->OnNextPage();
+    ASSERT_EQ(pPreview->GetCurrentPage(), pPreview->GetNumPages());
+    for (int nZoom = 0; nZoom <= 2; ++nZoom) {
+        const Ink last = InkOf(pCanvas, 0);
+        EXPECT_GT(last.nLeft, 0) << "zoom state " << nZoom;
+        EXPECT_EQ(last.nRight, 0) << "zoom state " << nZoom;
+        pPreview->OnZoomIn();
+    }
+    pPreview->OnZoomOut();
+    pPreview->OnZoomOut();
+
+    pPreview->OnPrevPage();
+    pPreview->OnNumPageChange();
+    ASSERT_EQ(pPreview->GetPagesShown(), 2u);
+    const UINT nLeftPage = pPreview->GetCurrentPage();
+    ASSERT_EQ(nLeftPage + 1, pPreview->GetNumPages());
+    EXPECT_EQ(InkOf(pCanvas, 1).nRight, 0);
+    EXPECT_GT(InkOf(pCanvas, 1).nLeft, 0);
+
+    pPreview->OnNumPageChange();
+    while (pPreview->CanGoPrev())
+        pPreview->OnPrevPage();
+    ASSERT_EQ(pPreview->GetCurrentPage(), 1u);
+    const Ink again = InkOf(pCanvas, 0);
+    EXPECT_GT(again.nRight, again.nLeft / 4);
+}
+
 // The header's rule is a printer pixel thin; on the screen it stays a dark
 // line across the page at every zoom.
 TEST_F(PreviewTest, theHeaderRuleShowsAtEveryZoom) {
