@@ -40,7 +40,11 @@ int OpenReserve() {
 
 class CLocalServer::Impl {
 public:
-    Impl(Receiver receiver, Limits limits) : m_receiver(std::move(receiver)), m_limits(limits) {}
+    Impl(Receiver receiver, Limits limits) : m_receiver(std::move(receiver)), m_limits(limits) {
+        m_sweepTimer.setSingleShot(true);
+        m_sweepTimer.setInterval(0);
+        QObject::connect(&m_sweepTimer, &QTimer::timeout, [this] { m_dropped.clear(); });
+    }
     ~Impl() { Close(); }
 
     bool Listen(const std::string& strPath, std::string& strError);
@@ -63,6 +67,10 @@ private:
     std::unique_ptr<QSocketNotifier> m_pNotifier;
     // Oldest activity first: the front is the one idle longest.
     std::list<std::unique_ptr<Peer>> m_connections;
+    // Connections ended from inside their own signals: deleted once control
+    // is back in the event loop, or when the server closes before that.
+    std::list<std::unique_ptr<Peer>> m_dropped;
+    QTimer m_sweepTimer;
 };
 
 class CLocalServer::Impl::Peer : public CLocalServer::Connection {
@@ -132,6 +140,8 @@ bool CLocalServer::Impl::Listen(const std::string& strPath, std::string& strErro
 
 void CLocalServer::Impl::Close() {
     m_connections.clear();
+    m_sweepTimer.stop();
+    m_dropped.clear();
     m_pNotifier.reset();
     if (m_fdListen >= 0) {
         ::close(m_fdListen);
@@ -211,16 +221,16 @@ void CLocalServer::Impl::OnReadable(Peer* pPeer) {
 }
 
 // The peer may be dropped from inside its own notifier's signal: it is
-// deleted once control is back in the event loop.
+// deleted once control is back in the event loop. The server keeps it until
+// then, so that a program that ends first still closes it.
 void CLocalServer::Impl::Drop(Peer* pPeer) {
     for (auto it = m_connections.begin(); it != m_connections.end(); ++it)
         if (it->get() == pPeer) {
-            Peer* pReleased = it->release();
-            m_connections.erase(it);
-            pReleased->m_notifier.setEnabled(false);
-            pReleased->m_idleTimer.stop();
-            ::shutdown(pReleased->m_fd, SHUT_RDWR);
-            QTimer::singleShot(0, [pReleased] { delete pReleased; });
+            pPeer->m_notifier.setEnabled(false);
+            pPeer->m_idleTimer.stop();
+            ::shutdown(pPeer->m_fd, SHUT_RDWR);
+            m_dropped.splice(m_dropped.end(), m_connections, it);
+            m_sweepTimer.start();
             return;
         }
 }
