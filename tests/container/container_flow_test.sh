@@ -16,6 +16,9 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # The embedding copy, which the bus started, may still be removing its
+    # files from the runtime folder as it ends.
+    for _ in $(seq 50); do rm -rf "$work" 2>/dev/null && return 0; sleep 0.1; done
     rm -rf "$work"
 }
 trap cleanup EXIT
