@@ -107,8 +107,9 @@ TEST_F(ShellCommandTest, anOpenOrPrintCommandRestoresAMinimizedMainWindow) {
             EXPECT_FALSE(MainFrame()->IsIconic());
             EXPECT_EQ(MainFrame()->IsZoomed(), nShow == SW_SHOWMAXIMIZED);
             // (The printing window takes the activation for a while after a print.)
-            if (strCommand.starts_with("[open"))
+            if (strCommand.starts_with("[open")) {
                 EXPECT_TRUE(QTest::qWaitForWindowActive(MainFrame()->GetWidget()));
+            }
             Exit();
             m_app = std::make_unique<CVellumApp>();
             m_app->SetExeName("VELLUM");
