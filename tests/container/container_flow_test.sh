@@ -103,6 +103,14 @@ server=$(owner_pid)
 activate "Vellum - "
 xdotool type --delay 20 "Typed in the server"
 sleep 1
+# The changed object makes the document modified: closing asks, and Cancel keeps it open.
+activate "Vellum Container"
+xdotool key ctrl+q
+wait_for window "^Save Changes$" || fail "closing a modified document did not ask"
+activate "^Save Changes$"
+xdotool key Escape
+sleep 1
+kill -0 "$container" || fail "Cancel did not keep the container open"
 activate "Vellum Container"
 xdotool key ctrl+s
 wait_for doc_pictures_are "embed Typed in the server" || fail "picture: $(pictures)"
