@@ -13,9 +13,16 @@ screenshot=${3:-}
 tools=$source_dir/tests/container
 work=$(mktemp -d)
 pids=()
+# Every process goes, and is waited for (a bounded time) before its files;
+# a server that this script did not start may still be removing its socket.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
+    set +e
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+    done
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
+    return 0
 }
 trap cleanup EXIT
 fail() {
