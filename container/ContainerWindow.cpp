@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -141,6 +143,35 @@ ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)), m_pToolRoom(
 
 ContainerWindow::~ContainerWindow() = default;
 
+void ContainerWindow::closeEvent(QCloseEvent* pEvent) {
+    if (SaveModified())
+        pEvent->accept();
+    else
+        pEvent->ignore();
+}
+
+bool ContainerWindow::SaveModified() {
+    if (!m_bModified)
+        return true;
+    const QString strName = m_strPath.isEmpty() ? QString("Untitled") : QFileInfo(m_strPath).fileName();
+    switch (QMessageBox::question(this, "Save Changes", "Save changes to " + strName + "?",
+                                  QMessageBox::Save | QMessageBox::Discard |
+                                      QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        Save();
+        return !m_bModified;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ContainerWindow::SetModified(bool bModified) {
+    m_bModified = bModified;
+    UpdateTitle();
+}
+
 void ContainerWindow::UpdateTitle() {
     setWindowTitle((m_strPath.isEmpty() ? QString("Untitled") : m_strPath) + " - Vellum Container");
 }
@@ -157,9 +188,13 @@ void ContainerWindow::Select(int nIndex) {
 }
 
 void ContainerWindow::Add(std::unique_ptr<EmbeddedObject> pObject) {
-    connect(pObject.get(), &EmbeddedObject::Changed, this, [this] { m_pPage->Relayout(); });
+    connect(pObject.get(), &EmbeddedObject::Changed, this, [this] {
+        SetModified(true);
+        m_pPage->Relayout();
+    });
     m_objects.push_back(std::move(pObject));
     m_nSelected = int(m_objects.size()) - 1;
+    SetModified(true);
     m_pPage->Relayout();
 }
 
@@ -257,6 +292,7 @@ void ContainerWindow::DeleteSelected() {
         m_pInPlace.reset();
     m_objects.erase(m_objects.begin() + m_nSelected);
     m_nSelected = -1;
+    SetModified(true);
     m_pPage->Relayout();
 }
 
@@ -321,7 +357,7 @@ bool ContainerWindow::OpenDocument(const QString& strPath) {
         Add(std::move(pObject));
     }
     m_nSelected = -1;
-    UpdateTitle();
+    SetModified(false);
     if (!errors.isEmpty())
         Fail(errors.join('\n'));
     return true;
@@ -332,8 +368,11 @@ void ContainerWindow::Save() {
         SaveAs();
         return;
     }
-    if (!WriteDocument(m_strPath))
+    if (!WriteDocument(m_strPath)) {
         Fail("Cannot write " + m_strPath + ".");
+        return;
+    }
+    SetModified(false);
 }
 
 void ContainerWindow::SaveAs() {
@@ -341,12 +380,14 @@ void ContainerWindow::SaveAs() {
         QFileDialog::getSaveFileName(this, "Save As", m_strPath, "Container documents (*.vcd)");
     if (strPath.isEmpty())
         return;
-    m_strPath = strPath;
+    m_strPath = QFileInfo(strPath).suffix().isEmpty() ? strPath + ".vcd" : strPath;
     UpdateTitle();
     Save();
 }
 
 void ContainerWindow::Open() {
+    if (!SaveModified())
+        return;
     const QString strPath =
         QFileDialog::getOpenFileName(this, "Open", m_strPath, "Container documents (*.vcd)");
     if (!strPath.isEmpty())

@@ -33,7 +33,14 @@ public:
     QRect ObjectRect(int nIndex) const;
     InPlaceActivation* InPlace() const { return m_pInPlace.get(); }
 
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+
 private:
+    // Whether the user has said what becomes of unsaved changes: saved,
+    // dropped, or (FALSE) kept open.
+    bool SaveModified();
+    void SetModified(bool bModified);
     void InsertObject();
     void Paste(bool bLink);
     void DeleteSelected();
@@ -51,4 +58,6 @@ private:
     std::unique_ptr<InPlaceActivation> m_pInPlace;
     QString m_strPath;
     int m_nSelected = -1;
+    // Objects added, deleted or changed by their servers since the last save.
+    bool m_bModified = false;
 };

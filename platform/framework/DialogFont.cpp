@@ -5,12 +5,15 @@
 #include "platform/system/MulDiv.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetricsF>
+#include <QRadioButton>
 #include <QScreen>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -47,11 +50,35 @@ bool TextFits(const QFont& font, const QString& text, int cx, int cy) {
            std::ceil(nLines * dLine + (nLines - 1) * metrics.leading()) <= cy;
 }
 
-bool StaticTextsFit(const DialogResource& dialog, const QFont& font, int nBaseX, int nBaseY) {
-    for (const DialogItemResource& item : dialog.items)
-        if (IsStaticText(item) && !TextFits(font, ShownText(item), MulDiv(item.cx, nBaseX, 4),
-                                            MulDiv(item.cy, nBaseY, 8)))
+// A check box's or radio button's label stands beside its indicator, on one line.
+bool IsLabelledButton(const DialogItemResource& item) {
+    const DWORD dwType = item.dwStyle & 0x0F;
+    return std::string_view(item.pszClass) == "BUTTON" && item.pszText &&
+           (dwType == BS_CHECKBOX || dwType == BS_AUTOCHECKBOX || dwType == BS_RADIOBUTTON ||
+            dwType == BS_AUTORADIOBUTTON);
+}
+
+// The width the button needs, indicator and spacing included, as the style draws it.
+bool ButtonLabelFits(const QFont& font, const DialogItemResource& item, int cx) {
+    const DWORD dwType = item.dwStyle & 0x0F;
+    const QString text = QString::fromLatin1(item.pszText);
+    std::unique_ptr<QAbstractButton> pButton;
+    if (dwType == BS_RADIOBUTTON || dwType == BS_AUTORADIOBUTTON)
+        pButton = std::make_unique<QRadioButton>(text);
+    else
+        pButton = std::make_unique<QCheckBox>(text);
+    pButton->setFont(font);
+    return pButton->sizeHint().width() <= cx;
+}
+
+bool TextsFit(const DialogResource& dialog, const QFont& font, int nBaseX, int nBaseY) {
+    for (const DialogItemResource& item : dialog.items) {
+        const int cx = MulDiv(item.cx, nBaseX, 4);
+        if (IsStaticText(item) && !TextFits(font, ShownText(item), cx, MulDiv(item.cy, nBaseY, 8)))
             return false;
+        if (IsLabelledButton(item) && !ButtonLabelFits(font, item, cx))
+            return false;
+    }
     return true;
 }
 
@@ -76,7 +103,7 @@ DialogFont AfxDialogFont(const DialogResource& dialog) {
     DialogFont result{font, (nLetters / 26 + 1) / 2, nHeight};
     for (int nSize = nPixels; nSize >= std::max(1, nPixels * 3 / 4); --nSize) {
         result.font.setPixelSize(nSize);
-        if (StaticTextsFit(dialog, result.font, result.nBaseUnitX, result.nBaseUnitY))
+        if (TextsFit(dialog, result.font, result.nBaseUnitX, result.nBaseUnitY))
             return result;
     }
     result.font.setPixelSize(nPixels);

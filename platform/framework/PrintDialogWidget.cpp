@@ -139,9 +139,14 @@ QWidget* CPrintDialogWidget::MakeRangeGroup() {
     m_pToPage->setRange(nMin, nMax);
     auto* pPages = new QHBoxLayout;
     pPages->addWidget(m_pPageRange);
-    pPages->addWidget(new QLabel(tr("&From:"), pGroup));
+    // A label shows its mnemonic, rather than the ampersand, only with a buddy.
+    auto* pFromLabel = new QLabel(tr("&From:"), pGroup);
+    pFromLabel->setBuddy(m_pFromPage);
+    auto* pToLabel = new QLabel(tr("&To:"), pGroup);
+    pToLabel->setBuddy(m_pToPage);
+    pPages->addWidget(pFromLabel);
     pPages->addWidget(m_pFromPage);
-    pPages->addWidget(new QLabel(tr("&To:"), pGroup));
+    pPages->addWidget(pToLabel);
     pPages->addWidget(m_pToPage);
     pLayout->addRow(m_pAllPages);
     pLayout->addRow(pPages);

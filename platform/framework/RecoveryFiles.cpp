@@ -3,6 +3,7 @@
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/SessionEnd.h"
 #include "platform/framework/WinApp.h"
 #include "platform/system/PrivateProfile.h"
 #include "platform/system/WindowsDirectory.h"
@@ -99,9 +100,14 @@ void CRecoveryFiles::OfferToRestore() {
             strPrompt = "The text of %1 was kept when the program last ended without saving it.\n"
                         "Restore it?";
         strPrompt = AfxFormatString(strPrompt, strPath.IsEmpty() ? strTitle : strPath);
+        const int nAnswer =
+            AfxMessageBox(strPrompt, MB_YESNO | MB_ICONQUESTION, AFX_IDP_ASK_TO_RECOVER);
+        // The question closed by the end of the session was never answered:
+        // this text and the ones after it stay for the next start.
+        if (CSessionEnd::IsEnding())
+            return;
         // A text that could not be read back stays for the next start.
-        if (AfxMessageBox(strPrompt, MB_YESNO | MB_ICONQUESTION, AFX_IDP_ASK_TO_RECOVER) == IDYES &&
-            !Restore(nEntry, strSection))
+        if (nAnswer == IDYES && !Restore(nEntry, strSection))
             continue;
         ::unlink(BodyFile(nEntry));
         WritePrivateProfileString(strSection, nullptr, nullptr, strIndex);

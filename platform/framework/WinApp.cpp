@@ -293,7 +293,15 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
     strAll.LoadString(AFX_IDS_ALLFILTER);
     strFilter += (strAll.IsEmpty() ? CString("*.*") : strAll) + "|*.*||";
 
-    CFileDialog dlgFile(bOpenFileDialog, nullptr, fileName, lFlags, strFilter, m_pMainWnd);
+    // The caller's flags add to the dialog's own, which ask before a Save As
+    // replaces a file; a name typed without an extension gets the type's.
+    CString strDefExt;
+    if (pTemplate && pTemplate->GetDocString(strDefExt, CDocTemplate::filterExt) &&
+        strDefExt.Left(1) == ".")
+        strDefExt = strDefExt.Mid(1);
+    CFileDialog dlgFile(bOpenFileDialog, strDefExt.c_str(),
+                        fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter, m_pMainWnd);
+    dlgFile.m_ofn.Flags |= lFlags;
     dlgFile.m_strTitle.LoadString(nIDSTitle);
     dlgFile.m_ofn.lpstrTitle = dlgFile.m_strTitle;
     const CString strFolder = InitialFolder();

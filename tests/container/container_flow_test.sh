@@ -36,7 +36,7 @@ fail() {
 }
 # Runs the command until it succeeds, for at most 20 seconds.
 wait_for() {
-    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+    for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
     return 1
 }
 
@@ -48,15 +48,18 @@ unset QT_QPA_PLATFORM
 
 # A display of its own: Xvfb chooses a free number and tells it.
 exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r -t 20 line <&4
+read -r -t 60 line <&4
 pids+=("${line#pid }")
-read -r -t 20 display <&4
+read -r -t 60 display <&4
 export DISPLAY=:$display
 openbox >/dev/null 2>&1 &
 pids+=($!)
+# Windows are activated through the window manager: it must be up first.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for wm_ready || fail "the window manager did not start"
 exec 3< <(dbus-daemon --session --nofork --print-address=1 --print-pid=1)
-read -r -t 20 address <&3
-read -r -t 20 bus_pid <&3
+read -r -t 60 address <&3
+read -r -t 60 bus_pid <&3
 pids+=("$bus_pid")
 export DBUS_SESSION_BUS_ADDRESS=$address
 
@@ -103,6 +106,14 @@ server=$(owner_pid)
 activate "Vellum - "
 xdotool type --delay 20 "Typed in the server"
 sleep 1
+# The changed object makes the document modified: closing asks, and Cancel keeps it open.
+activate "Vellum Container"
+xdotool key ctrl+q
+wait_for window "^Save Changes$" || fail "closing a modified document did not ask"
+activate "^Save Changes$"
+xdotool key Escape
+sleep 1
+kill -0 "$container" || fail "Cancel did not keep the container open"
 activate "Vellum Container"
 xdotool key ctrl+s
 wait_for doc_pictures_are "embed Typed in the server" || fail "picture: $(pictures)"

@@ -216,4 +216,30 @@ TEST_F(SessionEndTest, keptTextThatTheUserDeclinesIsRemoved) {
     EXPECT_EQ(m_xserver.TitleOf(window).find("notes.txt"), std::string::npos);
 }
 
+// An ending that comes while the start asks about the kept text is no
+// answer: the text stays, and the next start asks again.
+TEST_F(SessionEndTest, keptTextStaysWhenTheSessionEndsWhileTheStartAsksAboutIt) {
+    const std::string path = m_driveC + "/notes.txt";
+    WriteFile(path, "hello\r\n");
+    std::string window = Start({"C:\\NOTES.TXT"}, "notes.txt");
+    ASSERT_FALSE(window.empty());
+    TypeAndOpenADialog(window);
+    ASSERT_EQ(EndAndWait(SIGTERM), 0);
+    ASSERT_EQ(ReadFile(m_windir + "/VELLUM.R01"), "typed hello\r\n");
+
+    window = Start({"/NO"}, "Vellum");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(m_xserver.WaitForWindowsOf(m_pid, 2)) << "no offer to restore";
+    ASSERT_EQ(EndAndWait(SIGTERM), 0);
+    EXPECT_EQ(ReadFile(m_windir + "/VELLUM.R01"), "typed hello\r\n");
+    EXPECT_EQ(ReadFile(path), "hello\r\n");
+
+    window = Start({"/NO"}, "Vellum");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(m_xserver.WaitForWindowsOf(m_pid, 2)) << "the kept text was not offered again";
+    Keys(OtherWindow(window), {"y"});
+    ASSERT_TRUE(m_xserver.WaitForTitle(window, "notes.txt"));
+    ASSERT_EQ(EndAndWait(SIGTERM), 0);
+}
+
 } // namespace

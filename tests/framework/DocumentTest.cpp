@@ -3,6 +3,7 @@
 
 #include "FrameworkFixture.h"
 
+#include "platform/framework/FileDialog.h"
 #include "platform/system/File.h"
 
 #include <sys/resource.h>
@@ -216,6 +217,8 @@ TEST_F(FrameworkTest, yesOnUntitledOrReadOnlyDocumentAsksForANameFirst) {
     EXPECT_TRUE(pDoc->SaveModified());
     EXPECT_EQ(m_pScript->GetMessages().back(), "Save Changes to Untitled1?");
     EXPECT_EQ(m_pScript->GetShown().back().strKind, "FileSave");
+    // The Save As dialog asks before it replaces a file that exists.
+    EXPECT_TRUE(m_pScript->GetShown().back().nType & OFN_OVERWRITEPROMPT);
     EXPECT_EQ(ReadFile(chosen), "fresh");
     EXPECT_EQ(pDoc->GetTitle(), "chosen.txt");
 

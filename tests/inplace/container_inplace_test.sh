@@ -13,9 +13,16 @@ screenshot=${3:-}
 tools=$source_dir/tests/container
 work=$(mktemp -d)
 pids=()
+# Every process goes, and is waited for (a bounded time) before its files;
+# a server that this script did not start may still be removing its socket.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
+    set +e
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+    done
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
+    return 0
 }
 trap cleanup EXIT
 fail() {
@@ -25,7 +32,7 @@ fail() {
 }
 # Runs the command until it succeeds, for at most 20 seconds.
 wait_for() {
-    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+    for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
     return 1
 }
 
@@ -36,16 +43,19 @@ export VELLUM_DRIVE_C=$work/c XDG_CONFIG_HOME=$work/.config
 unset QT_QPA_PLATFORM
 
 exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r -t 20 first <&4
-read -r -t 20 second <&4
+read -r -t 60 first <&4
+read -r -t 60 second <&4
 for line in "$first" "$second"; do
     case $line in pid*) pids+=("${line#pid }") ;; *) export DISPLAY=:$line ;; esac
 done
 openbox >/dev/null 2>&1 &
 pids+=($!)
+# Windows are activated through the window manager: it must be up first.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for wm_ready || fail "the window manager did not start"
 exec 3< <(dbus-daemon --session --nofork --print-address=1 --print-pid=1)
-read -r -t 20 address <&3
-read -r -t 20 bus_pid <&3
+read -r -t 60 address <&3
+read -r -t 60 bus_pid <&3
 pids+=("$bus_pid")
 export DBUS_SESSION_BUS_ADDRESS=$address
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 
 namespace {
@@ -75,6 +76,36 @@ TEST_F(LocalServerTest, theReceiverEndsTheConnectionAndTheServerGoesOn) {
         EXPECT_EQ(nRead, 0);
         EXPECT_TRUE(server.IsListening());
     }
+}
+
+// The descriptors the process has open now.
+std::size_t OpenDescriptors() {
+    std::size_t nCount = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++nCount;
+    return nCount;
+}
+
+// A connection the receiver ended waits for the loop to be deleted; a server
+// that goes before the loop runs again (a program that ends) closes it too.
+TEST_F(LocalServerTest, aConnectionEndedJustBeforeTheServerGoesIsClosedWithIt) {
+    QCoreApplication::processEvents();
+    const std::size_t nBefore = OpenDescriptors();
+    {
+        CLocalServer server(LineReceiver);
+        std::string strError;
+        ASSERT_TRUE(server.Listen(SocketPath(), strError)) << strError;
+        const int nRead = WhileServing([this] {
+            CLocalSocket socket;
+            const auto deadline = CLocalSocket::DeadlineIn(5000);
+            char ch = 0;
+            if (!socket.Connect(SocketPath(), deadline) || !socket.SendAll("bye\n", deadline))
+                return -2;
+            return socket.Receive(&ch, 1, deadline);
+        });
+        EXPECT_EQ(nRead, 0);
+    }
+    EXPECT_EQ(OpenDescriptors(), nBefore);
 }
 
 TEST_F(LocalServerTest, closingRemovesTheSocketFileAndRefusesConnections) {

@@ -1,12 +1,15 @@
 #pragma once
 // Which static texts of a dialog template do not fit the rectangles that the
-// template gives them, word-wrapped as the static control wraps them: the
-// test that a dialog font's substitute keeps every text of every template.
+// template gives them, word-wrapped as the static control wraps them, and
+// which check box and radio button labels do not fit beside their indicator:
+// the test that a dialog font's substitute keeps every text of every template.
 
 #include "platform/framework/Dialog.h"
 #include "platform/framework/DialogTemplate.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <string>
@@ -56,6 +59,16 @@ inline std::vector<std::string> CutStaticTexts(const DialogResource& dialogTempl
                           "\" needs " + std::to_string(nLongestWord) + " wide, " +
                           std::to_string(nNeededHeight) + " high, has " +
                           std::to_string(pLabel->width()) + "x" + std::to_string(pLabel->height()));
+    }
+    // A check box's or radio button's label, beside its indicator, on one line.
+    for (QAbstractButton* pButton : dialog.GetWidget()->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QRadioButton*>(pButton) && !qobject_cast<QCheckBox*>(pButton))
+            continue;
+        if (pButton->sizeHint().width() > pButton->width())
+            cut.push_back(std::string(dialogTemplate.pszCaption) + ": \"" +
+                          pButton->text().toStdString() + "\" needs " +
+                          std::to_string(pButton->sizeHint().width()) + " wide, has " +
+                          std::to_string(pButton->width()));
     }
     dialog.DestroyWindow();
     return cut;
