@@ -158,22 +158,8 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
         file.Abort();
         return FALSE;
     }
-    CArchive saveArchive(&file, CArchive::store);
-    saveArchive.m_pDocument = this;
-    try {
-        Serialize(saveArchive);
-        file.Commit();
-    } catch (CFileException* e) {
-        file.Abort();
-        ReportFileException(lpszPathName, e, TRUE);
-        delete e;
+    if (!WriteAndCommit(file, lpszPathName, TRUE))
         return FALSE;
-    } catch (CException* e) {
-        file.Abort();
-        ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
-        e->Delete();
-        return FALSE;
-    }
     m_fileIdentity = file.GetIdentity();
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -181,8 +167,12 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
 
 BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
     CReplaceFile file;
-    if (!file.Open(lpszFileName))
-        return FALSE;
+    return file.Open(lpszFileName) && WriteAndCommit(file, lpszFileName, FALSE);
+}
+
+// The text goes into the open file, which replaces the old one only when all
+// of it was written; a failure leaves the old file and, when asked, says why.
+BOOL CDocument::WriteAndCommit(CReplaceFile& file, LPCSTR lpszPathName, BOOL bReport) {
     CArchive saveArchive(&file, CArchive::store);
     saveArchive.m_pDocument = this;
     try {
@@ -190,10 +180,14 @@ BOOL CDocument::SaveRecoveryFile(LPCSTR lpszFileName) {
         file.Commit();
     } catch (CFileException* e) {
         file.Abort();
+        if (bReport)
+            ReportFileException(lpszPathName, e, TRUE);
         delete e;
         return FALSE;
     } catch (CException* e) {
         file.Abort();
+        if (bReport)
+            ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         e->Delete();
         return FALSE;
     }

@@ -17,6 +17,8 @@ class CArchive;
 class CException;
 class CFileException;
 
+class CReplaceFile;
+
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
 public:
@@ -84,6 +86,7 @@ private:
     // Whether the file its path leads to now may be written, when that is
     // another file than the one the document was read from or saved to.
     BOOL ConfirmSaveOverOtherFile(LPCSTR lpszPathName, const CFileIdentity& now) const;
+    BOOL WriteAndCommit(CReplaceFile& file, LPCSTR lpszPathName, BOOL bReport);
 
     // The file the document was read from or last saved to.
     CFileIdentity m_fileIdentity;
