@@ -2,6 +2,7 @@
 // valid, and its Print action, run as a file manager runs it, makes the
 // editor print the file, whether a copy of the editor runs or not.
 
+#include "tests/support/PdfPages.h"
 #include "tests/system/TempDirs.h"
 
 #include <dirent.h>
@@ -25,18 +26,6 @@ using namespace std::chrono_literals;
 int RunCommand(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadCommand(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return output;
 }
 
 class DesktopPrintTest : public TempDirTest {
@@ -113,12 +102,9 @@ protected:
     // The pages of the printed file once it is complete, or -1.
     int WaitForPdfPages(const std::string& pdf) const {
         for (auto deadline = std::chrono::steady_clock::now() + 30s;
-             std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-            std::smatch match;
-            const std::string info = ReadCommand("pdfinfo '" + pdf + "' 2>/dev/null");
-            if (std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")))
-                return std::stoi(match[1]);
-        }
+             std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms))
+            if (int nPages = PdfPages::PageCount(pdf); nPages >= 0)
+                return nPages;
         return -1;
     }
 
@@ -128,7 +114,8 @@ protected:
 };
 
 TEST_F(DesktopPrintTest, theInstalledDesktopFileIsValidAndOffersPrint) {
-    const std::string output = ReadCommand("desktop-file-validate '" + DesktopFile() + "' 2>&1");
+    const std::string output =
+        PdfPages::RunTool("desktop-file-validate '" + DesktopFile() + "' 2>&1");
     EXPECT_EQ(RunCommand("desktop-file-validate '" + DesktopFile() + "' >/dev/null 2>&1"), 0)
         << output;
     EXPECT_NE(ReadFile(DesktopFile()).find("Actions=Print;"), std::string::npos);
@@ -141,8 +128,7 @@ TEST_F(DesktopPrintTest, printStartsTheEditorAndPrintsTheFile) {
     WriteFile(file, "printed from the desktop\r\n");
     EXPECT_EQ(RunCommand(PrintAction(file)), 0);
     EXPECT_EQ(WaitForPdfPages(m_pdfDir + "/notes.txt.pdf"), 1);
-    EXPECT_NE(ReadCommand("pdftotext '" + m_pdfDir + "/notes.txt.pdf' -")
-                  .find("printed from the desktop"),
+    EXPECT_NE(PdfPages::PageText(m_pdfDir + "/notes.txt.pdf", 1).find("printed from the desktop"),
               std::string::npos);
     EXPECT_EQ(Editors().size(), 1u);
 }

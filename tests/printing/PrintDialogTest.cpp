@@ -2,7 +2,7 @@
 // they list, the paper and orientation that Print Setup sets for every later
 // job, the PDF printer's folder, and the print dialog with no printer.
 
-#include "tests/printing/PdfPages.h"
+#include "tests/support/PdfPages.h"
 #include "tests/printing/PrintTest.h"
 #include "tests/printing/WindowUser.h"
 

@@ -3,7 +3,7 @@
 // preview's Print button, a job that cannot start and its retry, where the
 // output went, Ctrl+Q and the keyboard focus afterwards.
 
-#include "tests/printing/PdfPages.h"
+#include "tests/support/PdfPages.h"
 #include "tests/printing/PrintTest.h"
 #include "tests/printing/WindowUser.h"
 

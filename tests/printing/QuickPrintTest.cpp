@@ -2,7 +2,7 @@
 // that writes PDF files: the pages, their text and its place on the paper,
 // the job's name, the printer chosen, and the failures.
 
-#include "tests/printing/PdfPages.h"
+#include "tests/support/PdfPages.h"
 #include "tests/printing/PrintTest.h"
 
 #include "docview/PadView.h"

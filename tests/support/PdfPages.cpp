@@ -1,4 +1,4 @@
-#include "tests/printing/PdfPages.h"
+#include "tests/support/PdfPages.h"
 
 #include <cstdio>
 #include <regex>
