@@ -12,62 +12,7 @@ build=$1
 source_dir=$2
 screenshot=${3:-}
 tools=$source_dir/tests/container
-work=$(mktemp -d)
-pids=()
-# Every process goes, and is waited for (a bounded time) before its files.
-cleanup() {
-    set +e
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-    done
-    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
-    return 0
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$work"/*.log >&2
-    if [ -n "$screenshot" ]; then
-        xwd -root -silent >"$work/screen.xwd"
-        /usr/bin/python3 "$tools/xwd2png.py" "$work/screen.xwd" "$screenshot"
-    fi
-    exit 1
-}
-# Runs the command until it succeeds, for at most 20 seconds.
-wait_for() {
-    for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-    return 1
-}
-
-mkdir -p "$work/windows" "$work/runtime" "$work/c"
-chmod 700 "$work/runtime"
-export VELLUM_WINDIR=$work/windows XDG_RUNTIME_DIR=$work/runtime HOME=$work
-export VELLUM_DRIVE_C=$work/c XDG_CONFIG_HOME=$work/.config
-unset QT_QPA_PLATFORM
-
-# A display of its own: Xvfb chooses a free number and tells it.
-exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r -t 60 line <&4
-pids+=("${line#pid }")
-read -r -t 60 display <&4
-export DISPLAY=:$display
-openbox >/dev/null 2>&1 &
-pids+=($!)
-# Windows are activated through the window manager: it must be up first.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_ready || fail "the window manager did not start"
-exec 3< <(dbus-daemon --session --nofork --print-address=1 --print-pid=1)
-read -r -t 60 address <&3
-read -r -t 60 bus_pid <&3
-pids+=("$bus_pid")
-export DBUS_SESSION_BUS_ADDRESS=$address
-
-# One start of the editor away from the bus writes the registration.
-DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus QT_QPA_PLATFORM=offscreen "$build/vellum" /NO &
-first=$!
-wait_for grep -q 'BusName' "$work/windows/REG.DAT" || fail "no registration was written"
-kill "$first"; wait "$first" 2>/dev/null || true
+source "$tools/desktop_session.sh"
 
 name=org.compound.Class_5A1E7C013B2D4E6F9A116C2E0B7D4101
 owner_pid() {
@@ -168,10 +113,7 @@ activate "LINK.TXT"
 xdotool type --delay 20 "BETA"
 sleep 1
 activate "Vellum Container"
-if [ -n "$screenshot" ]; then
-    xwd -root -silent >"$work/screen.xwd"
-    /usr/bin/python3 "$tools/xwd2png.py" "$work/screen.xwd" "$screenshot"
-fi
+[ -z "$screenshot" ] || take_screenshot "$screenshot"
 xdotool key ctrl+s
 wait_for doc_pictures_are "$(printf 'embed Typed in the server\nlink BETA')" ||
     fail "after the edit: $(pictures)"

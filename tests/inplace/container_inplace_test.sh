@@ -11,59 +11,7 @@ build=$1
 source_dir=$2
 screenshot=${3:-}
 tools=$source_dir/tests/container
-work=$(mktemp -d)
-pids=()
-# Every process goes, and is waited for (a bounded time) before its files;
-# a server that this script did not start may still be removing its socket.
-cleanup() {
-    set +e
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-    done
-    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
-    return 0
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*" >&2
-    cat "$work"/*.log >&2 || true
-    exit 1
-}
-# Runs the command until it succeeds, for at most 20 seconds.
-wait_for() {
-    for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-    return 1
-}
-
-mkdir -p "$work/windows" "$work/runtime" "$work/c"
-chmod 700 "$work/runtime"
-export VELLUM_WINDIR=$work/windows XDG_RUNTIME_DIR=$work/runtime HOME=$work
-export VELLUM_DRIVE_C=$work/c XDG_CONFIG_HOME=$work/.config
-unset QT_QPA_PLATFORM
-
-exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r -t 60 first <&4
-read -r -t 60 second <&4
-for line in "$first" "$second"; do
-    case $line in pid*) pids+=("${line#pid }") ;; *) export DISPLAY=:$line ;; esac
-done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-# Windows are activated through the window manager: it must be up first.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_ready || fail "the window manager did not start"
-exec 3< <(dbus-daemon --session --nofork --print-address=1 --print-pid=1)
-read -r -t 60 address <&3
-read -r -t 60 bus_pid <&3
-pids+=("$bus_pid")
-export DBUS_SESSION_BUS_ADDRESS=$address
-
-# One start of the editor away from the bus writes the registration.
-DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus QT_QPA_PLATFORM=offscreen "$build/vellum" /NO &
-first=$!
-wait_for grep -q 'BusName' "$work/windows/REG.DAT" || fail "no registration was written"
-kill "$first"; wait "$first" 2>/dev/null || true
+source "$tools/desktop_session.sh"
 
 window() { xdotool search --name "$1" 2>/dev/null | head -1; }
 pictures() { /usr/bin/python3 "$tools/picture_text.py" "$work/doc.vcd"; }
@@ -120,10 +68,7 @@ xdotool mousemove_relative --sync 30 10
 xdotool mouseup 1
 wait_for sh -c "[ \$(xwininfo -id $(object_window | cut -d' ' -f1) | awk '/Width:/ {print \$2}') -eq $((width + 60)) ]" ||
     fail "the drag did not resize the object"
-if [ -n "$screenshot" ]; then
-    xwd -root -silent >"$work/screen.xwd"
-    /usr/bin/python3 "$tools/xwd2png.py" "$work/screen.xwd" "$screenshot"
-fi
+[ -z "$screenshot" ] || take_screenshot "$screenshot"
 
 # Escape ends the activation: no object window, no toolbar, the new picture.
 xdotool key Escape
