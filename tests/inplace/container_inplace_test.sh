@@ -12,7 +12,7 @@ build=$1
 source_dir=$2
 screenshot=${3:-}
 tools=$source_dir/tests/container
-source "$tools/desktop_session.sh"
+source "$source_dir/tests/support/desktop_session.sh"
 
 window() { xdotool search --name "$1" 2>/dev/null | head -1; }
 pictures() { /usr/bin/python3 "$tools/picture_text.py" "$work/doc.vcd"; }
