@@ -26,12 +26,15 @@ object_window() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print id, w, h, x, y}'
 }
 no_object_window() { ! object_window; }
-# Whether most of the object's window is really on the screen (not black).
+# Whether the object's window is really on the screen: its hatched border
+# with the handles, round the white page of its text.
 object_is_drawn() {
-    local _ width height x y
+    local _ width height x y dark light
     read -r _ width height x y < <(object_window) || return 1
-    xwd -root -silent >"$work/drawn.xwd"
-    [ "$(/usr/bin/python3 "$tools/lit_share.py" "$work/drawn.xwd" "$x" "$y" "$width" "$height")" -ge 50 ]
+    read -r dark light < <(/usr/bin/python3 "$tools/border_shares.py" "$screen_file" \
+        "$x" "$y" "$width" "$height" 6)
+    echo "border dark $dark%, inside light $light%"
+    [ "$dark" -ge 10 ] && [ "$light" -ge 50 ]
 }
 # The server's windows directly in the container's frame: its toolbar strip.
 toolbar_strips() { xwininfo -children -id "$container_window" | grep -c '("vellum" "vellum")' || true; }

@@ -7,8 +7,7 @@ source "$source_dir/tests/support/session.sh"
 
 # The screen as a PNG picture.
 take_screenshot() {
-    xwd -root -silent >"$work/screen.xwd"
-    /usr/bin/python3 "$tools/xwd2png.py" "$work/screen.xwd" "$1"
+    /usr/bin/python3 "$tools/xwd2png.py" "$screen_file" "$1"
 }
 fail() {
     echo "FAILED: $*" >&2

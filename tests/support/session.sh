@@ -32,9 +32,15 @@ export VELLUM_DRIVE_C=$work/c XDG_CONFIG_HOME=$work/.config
 # A display of its own: Xvfb chooses a free number and tells it, in either
 # order with the line that gives the server's process. It does not reset
 # when its last client leaves, which would end it in the middle of a test.
+# Its screen is also a file, $screen_file, an XWD picture of what is shown:
+# the X server's own screen dump (xwd -root) shows a window black wherever
+# another window of the same program lies under it.
 start_x_server() {
     local first second line
-    exec 4< <(Xvfb -displayfd 1 -noreset -screen 0 "$1" -nolisten tcp 2>/dev/null & echo "pid $!")
+    mkdir -p "$work/fb"
+    screen_file=$work/fb/Xvfb_screen0
+    exec 4< <(Xvfb -displayfd 1 -noreset -fbdir "$work/fb" -screen 0 "$1" -nolisten tcp 2>/dev/null &
+        echo "pid $!")
     read -r -t 60 first <&4
     read -r -t 60 second <&4
     for line in "$first" "$second"; do

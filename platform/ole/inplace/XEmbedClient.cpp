@@ -7,43 +7,13 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <optional>
-#include <utility>
 
 namespace {
 
 xcb_connection_t* Connection() {
     auto* pX11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return pX11 ? pX11->connection() : nullptr;
-}
-
-// The window's visual and colormap, or nothing when the window is gone.
-std::optional<std::pair<xcb_visualid_t, xcb_colormap_t>> VisualAndColormap(xcb_connection_t* pConnection,
-                                                                        xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* pReply = xcb_get_window_attributes_reply(
-        pConnection, xcb_get_window_attributes(pConnection, window), nullptr);
-    if (!pReply)
-        return std::nullopt;
-    std::pair<xcb_visualid_t, xcb_colormap_t> result{pReply->visual, pReply->colormap};
-    std::free(pReply);
-    return result;
-}
-
-// Qt gives every window of ours a colormap of our own, which the X server
-// leaves uninstalled. Inside another program's window, what we draw then
-// stays off the screen wherever one of our own windows lies under the
-// embedder: the window shows black there. Drawing with the
-// embedder's colormap, which must be of the same visual, shows it at once.
-void UseEmbeddersColormap(xcb_connection_t* pConnection, xcb_window_t window,
-                          xcb_window_t embedder) {
-    const auto ours = VisualAndColormap(pConnection, window);
-    const auto theirs = VisualAndColormap(pConnection, embedder);
-    if (!ours || !theirs || ours->first != theirs->first || theirs->second == XCB_NONE)
-        return;
-    const uint32_t values[] = {theirs->second};
-    xcb_change_window_attributes(pConnection, window, XCB_CW_COLORMAP, values);
 }
 
 } // namespace
@@ -67,8 +37,7 @@ bool CXEmbedClient::Embed(QWidget* pWidget, WId embedder, const QRect& rect) {
     if (!pEmbedder)
         return false;
     pWidget->setAttribute(Qt::WA_NativeWindow);
-    const auto window = static_cast<xcb_window_t>(pWidget->winId());
-    UseEmbeddersColormap(Connection(), window, static_cast<xcb_window_t>(embedder));
+    pWidget->winId();
     pWidget->windowHandle()->setParent(pEmbedder);
     pWidget->setGeometry(rect);
     pWidget->show();
