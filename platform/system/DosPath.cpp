@@ -1,5 +1,7 @@
 #include "platform/system/DosPath.h"
 
+#include "platform/system/WindowsDirectory.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -72,6 +74,25 @@ std::string ResolveOnDrive(const std::string& root, std::string_view rest) {
     return result.empty() ? "/" : result;
 }
 
+// The Windows directory holds the old system's files, whose names were
+// never told apart by case: WIN.INI may be win.ini or Win.ini on disk. A host
+// path below it has its names there resolved as on a drive, the directory's
+// own path as it is. A path that climbs with ".." is left for the kernel.
+std::string ResolveInWindowsDirectory(const std::string& path) {
+    const std::string windir = GetWindowsDirectoryPath().str();
+    if (windir.size() < 2 || windir[0] != '/' || path.size() <= windir.size() ||
+        path.compare(0, windir.size(), windir) != 0 || path[windir.size()] != '/')
+        return path;
+    const std::string_view rest = std::string_view(path).substr(windir.size());
+    for (std::size_t start = 0; start <= rest.size();) {
+        std::size_t end = std::min(rest.find('/', start), rest.size());
+        if (rest.substr(start, end - start) == "..")
+            return path;
+        start = end + 1;
+    }
+    return ResolveOnDrive(windir, rest);
+}
+
 std::string CurrentDirectory() {
     std::vector<char> buf(4096);
     while (!::getcwd(buf.data(), buf.size())) {
@@ -126,7 +147,7 @@ CString ResolveDosPath(const char* pszPath) {
             return CString(ResolveOnDrive(root, WithSlashes(path)));
     }
     if (!HasDriveLetter(path))
-        return CString(WithSlashes(path));
+        return CString(ResolveInWindowsDirectory(WithSlashes(path)));
     CString root = GetDriveRoot(path[0]);
     // A drive that is not mapped keeps the name as typed, so that opening it
     // fails with "file not found" rather than reaching some other file.
@@ -145,5 +166,5 @@ CString AfxFullPath(const char* pszPath) {
     std::string result;
     for (const std::string& part : FoldComponents(path))
         result += "/" + part;
-    return CString(result.empty() ? "/" : result);
+    return CString(result.empty() ? "/" : ResolveInWindowsDirectory(result));
 }

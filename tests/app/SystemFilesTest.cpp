@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 class SystemFilesTest : public AppTest {
@@ -56,6 +59,41 @@ TEST_F(SystemFilesTest, controlWOpensBothInitializationFilesWithNoDocumentOpen) 
     ASSERT_EQ(OpenDocuments().size(), 2u);
     EXPECT_EQ(ActiveDocument()->GetTitle(), "system.ini");
     EXPECT_EQ(ActiveDocument()->GetDocTemplate(), m_app->m_pIniTemplate);
+}
+
+// The names on disk need not be the case System Files asks for: the files
+// that are there open, none is made beside them, and a second press only
+// activates them.
+TEST_F(SystemFilesTest, controlWOpensTheInitializationFilesWhateverTheCaseOfTheirNames) {
+    WriteFile(m_windir + "/WIN.INI", "[windows]\r\n");
+    WriteFile(m_windir + "/System.ini", "[boot]\r\n");
+    Start("/NO");
+    PressControlKey(Qt::Key_W);
+    PressControlKey(Qt::Key_W);
+    ASSERT_EQ(OpenDocuments().size(), 2u);
+    EXPECT_EQ(OpenDocuments().front()->GetPathName(), CString((m_windir + "/WIN.INI").c_str()));
+    EXPECT_EQ(ActiveDocument()->GetTitle(), "System.ini");
+    EXPECT_EQ(ActiveText(), "[boot]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(m_windir + "/win.ini"));
+    EXPECT_FALSE(std::filesystem::exists(m_windir + "/system.ini"));
+}
+
+// A pipe under WIN.INI's name in another case is that file for System
+// Files: it is refused at once with the message that names it, and
+// SYSTEM.INI still opens.
+TEST_F(SystemFilesTest, aPipeNamedLikeWinIniIsRefusedAndSystemIniStillOpens) {
+    std::filesystem::create_directories(m_windir);
+    ASSERT_EQ(::mkfifo((m_windir + "/Win.ini").c_str(), 0600), 0);
+    WriteFile(m_windir + "/system.ini", "[boot]\r\n");
+    Start("/NO");
+    m_script->AnswerMessageBox(IDOK);
+    PressControlKey(Qt::Key_W);
+    ASSERT_EQ(m_script->GetMessages().size(), 1u);
+    EXPECT_EQ(m_script->GetMessages()[0], CString((m_windir + "/Win.ini").c_str()) +
+                                              "\nCannot find this file.\nPlease verify that "
+                                              "the correct path and file name are given.");
+    ASSERT_EQ(OpenDocuments().size(), 1u);
+    EXPECT_EQ(ActiveDocument()->GetTitle(), "system.ini");
 }
 
 // Drive C: is a directory of lower-case names: C:\AUTOEXEC.BAT finds
