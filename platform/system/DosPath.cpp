@@ -42,24 +42,11 @@ std::vector<std::string> FoldComponents(std::string_view path) {
     return parts;
 }
 
-// The entry of the directory that matches the name: the exact name when it
-// exists, else the first in sorted order of those that differ only in case.
 bool FindEntryNoCase(const std::string& dir, const std::string& name, std::string* pFound) {
-    DIR* d = ::opendir(dir.c_str());
-    if (!d)
+    std::vector<CString> names = FindNamesNoCase(dir.c_str(), name.c_str());
+    if (names.empty())
         return false;
-    std::vector<std::string> matches;
-    while (dirent* entry = ::readdir(d)) {
-        if (CString(entry->d_name).CompareNoCase(name.c_str()) == 0)
-            matches.emplace_back(entry->d_name);
-    }
-    ::closedir(d);
-    if (matches.empty())
-        return false;
-    if (std::find(matches.begin(), matches.end(), name) != matches.end())
-        *pFound = name;
-    else
-        *pFound = *std::min_element(matches.begin(), matches.end());
+    *pFound = names.front().str();
     return true;
 }
 
@@ -119,6 +106,22 @@ std::string CurrentDriveRoot() {
 }
 
 } // namespace
+
+std::vector<CString> FindNamesNoCase(const char* pszDir, const char* pszName) {
+    std::vector<CString> names;
+    DIR* d = ::opendir(pszDir);
+    if (!d)
+        return names;
+    while (dirent* entry = ::readdir(d))
+        if (CString(entry->d_name).CompareNoCase(pszName) == 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(d);
+    std::sort(names.begin(), names.end(), [&](const CString& a, const CString& b) {
+        bool bExactA = a == pszName, bExactB = b == pszName;
+        return bExactA != bExactB ? bExactA : a.str() < b.str();
+    });
+    return names;
+}
 
 CString GetDriveRoot(char chDrive) {
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(chDrive)));

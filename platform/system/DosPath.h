@@ -6,6 +6,8 @@
 
 #include "platform/system/CString.h"
 
+#include <vector>
+
 // The host path for a DOS or host path. Relative paths stay relative to the
 // current directory; a path that begins with a backslash and has no drive
 // letter is on the drive that holds the current directory (on the host's
@@ -19,3 +21,8 @@ CString AfxFullPath(const char* pszPath);
 
 // The host directory of a drive letter, or "" when the letter is not mapped.
 CString GetDriveRoot(char chDrive);
+
+// The names of the directory's entries that match the name without regard to
+// case, of whatever kind: the exact name first when it is there, then the
+// others in sorted order. The one lookup behind every DOS name on the host.
+std::vector<CString> FindNamesNoCase(const char* pszDir, const char* pszName);

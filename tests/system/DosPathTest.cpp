@@ -102,6 +102,22 @@ TEST_F(DosPathTest, resolvesNamesInTheWindowsDirectoryWithoutRegardToCase) {
     EXPECT_EQ(AfxFullPath((m_windir + "\\win.ini").c_str()).str(), m_windir + "/Win.ini");
 }
 
+// Every entry of the name counts, whatever it is: a folder or a pipe is as
+// much the name's entry as a file, for its user to take or refuse.
+TEST_F(DosPathTest, findsEveryEntryOfANameExactFirstThenInSortedOrder) {
+    WriteFile(m_root + "/dir/readme.txt", "");
+    WriteFile(m_root + "/dir/other.txt", "");
+    fs::create_directory(m_root + "/dir/README.TXT");
+    ASSERT_EQ(::mkfifo((m_root + "/dir/ReadMe.txt").c_str(), 0600), 0);
+    const std::string dir = m_root + "/dir";
+    EXPECT_EQ(FindNamesNoCase(dir.c_str(), "readme.TXT"),
+              (std::vector<CString>{"README.TXT", "ReadMe.txt", "readme.txt"}));
+    EXPECT_EQ(FindNamesNoCase(dir.c_str(), "readme.txt"),
+              (std::vector<CString>{"readme.txt", "README.TXT", "ReadMe.txt"}));
+    EXPECT_TRUE(FindNamesNoCase(dir.c_str(), "none.txt").empty());
+    EXPECT_TRUE(FindNamesNoCase((dir + "/missing").c_str(), "readme.txt").empty());
+}
+
 TEST_F(DosPathTest, turnsBackslashesOfHostPathsIntoSeparators) {
     EXPECT_EQ(ResolveDosPath("notes\\todo.txt").str(), "notes/todo.txt");
     EXPECT_EQ(ResolveDosPath("/tmp/x.txt").str(), "/tmp/x.txt");
