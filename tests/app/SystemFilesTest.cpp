@@ -62,8 +62,8 @@ TEST_F(SystemFilesTest, controlWOpensBothInitializationFilesWithNoDocumentOpen) 
 }
 
 // The names on disk need not be the case System Files asks for: the files
-// that are there open, none is made beside them, and a second press only
-// activates them.
+// that are there open, a second press only activates them, and a save goes
+// back to the file it came from, with none made beside it.
 TEST_F(SystemFilesTest, controlWOpensTheInitializationFilesWhateverTheCaseOfTheirNames) {
     WriteFile(m_windir + "/WIN.INI", "[windows]\r\n");
     WriteFile(m_windir + "/System.ini", "[boot]\r\n");
@@ -74,8 +74,16 @@ TEST_F(SystemFilesTest, controlWOpensTheInitializationFilesWhateverTheCaseOfThei
     EXPECT_EQ(OpenDocuments().front()->GetPathName(), CString((m_windir + "/WIN.INI").c_str()));
     EXPECT_EQ(ActiveDocument()->GetTitle(), "System.ini");
     EXPECT_EQ(ActiveText(), "[boot]\r\n");
+
+    auto* pView = static_cast<CPadView*>(MainFrame()->MDIGetActive()->GetActiveView());
+    pView->GetEditCtrl().SetSel(0, 0);
+    pView->GetEditCtrl().ReplaceSel("; mine\r\n");
+    PressControlKey(Qt::Key_S);
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+    EXPECT_EQ(ReadFile(m_windir + "/System.ini"), "; mine\r\n[boot]\r\n");
     EXPECT_FALSE(std::filesystem::exists(m_windir + "/win.ini"));
     EXPECT_FALSE(std::filesystem::exists(m_windir + "/system.ini"));
+    EXPECT_FALSE(std::filesystem::exists(m_windir + "/SYSTEM.INI"));
 }
 
 // A pipe under WIN.INI's name in another case is that file for System
