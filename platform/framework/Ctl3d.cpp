@@ -27,7 +27,7 @@ struct Ctl3dLibrary {
     // there is no library at all.
     void Load() {
         // The installer's copy may have met the name in another case.
-        const CString strPath = ResolveDosPath(GetSystemDirectory() + "/" + kCtl3dLibraryName);
+        const CString strPath = ResolveDosPath(GetSystemDirectory() + "\\" + kCtl3dLibraryName);
         hModule = ::dlopen(strPath.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!hModule)
             return;

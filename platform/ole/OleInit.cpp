@@ -15,7 +15,7 @@ void* g_hOleUi = nullptr;
 // is the library it claims to be; nullptr otherwise.
 void* LoadOleUiLibrary() {
     // The installer's copy may have met the name in another case.
-    const CString strPath = ResolveDosPath(GetSystemDirectory() + "/" + kOleUiLibraryName);
+    const CString strPath = ResolveDosPath(GetSystemDirectory() + "\\" + kOleUiLibraryName);
     void* hModule = ::dlopen(strPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!hModule)
         return nullptr;

@@ -61,8 +61,13 @@ std::string ResolveOnDrive(const std::string& root, std::string_view rest) {
     return result.empty() ? "/" : result;
 }
 
+// A path with a backslash in it is written in DOS form.
+bool IsDosForm(std::string_view path) {
+    return path.find('\\') != std::string_view::npos;
+}
+
 // The Windows directory holds the old system's files, whose names were
-// never told apart by case: WIN.INI may be win.ini or Win.ini on disk. A host
+// never told apart by case: WIN.INI may be win.ini or Win.ini on disk. A DOS
 // path below it has its names there resolved as on a drive, the directory's
 // own path as it is. A path that climbs with ".." is left for the kernel.
 std::string ResolveInWindowsDirectory(const std::string& path) {
@@ -149,8 +154,11 @@ CString ResolveDosPath(const char* pszPath) {
         if (!root.empty())
             return CString(ResolveOnDrive(root, WithSlashes(path)));
     }
+    // A host path, as a file dialog gives it, names just that file: a new
+    // name there is never taken for an old file whose name differs in case.
     if (!HasDriveLetter(path))
-        return CString(ResolveInWindowsDirectory(WithSlashes(path)));
+        return CString(IsDosForm(path) ? ResolveInWindowsDirectory(WithSlashes(path))
+                                       : WithSlashes(path));
     CString root = GetDriveRoot(path[0]);
     // A drive that is not mapped keeps the name as typed, so that opening it
     // fails with "file not found" rather than reaching some other file.
@@ -169,5 +177,7 @@ CString AfxFullPath(const char* pszPath) {
     std::string result;
     for (const std::string& part : FoldComponents(path))
         result += "/" + part;
-    return CString(result.empty() ? "/" : ResolveInWindowsDirectory(result));
+    if (result.empty())
+        return CString("/");
+    return CString(IsDosForm(given) ? ResolveInWindowsDirectory(result) : result);
 }

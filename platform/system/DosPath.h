@@ -1,8 +1,9 @@
 #pragma once
 // DOS forms of paths on the host. A backslash is a separator; a drive letter
 // maps through the drive table (C: is VELLUM_DRIVE_C, else the home
-// directory). Names under a mapped drive, and in the Windows directory, are
-// resolved without regard to case against what exists on disk.
+// directory). Names under a mapped drive, and those of a DOS path (one with
+// a backslash) in the Windows directory, are resolved without regard to case
+// against what exists on disk.
 
 #include "platform/system/CString.h"
 

@@ -20,7 +20,7 @@ namespace {
 std::string ProfilePath(LPCSTR pszFile) {
     std::string_view name(pszFile ? pszFile : "WIN.INI");
     if (name.find_first_of("/\\:") == std::string_view::npos)
-        return ResolveDosPath((GetWindowsDirectory().str() + "/" + std::string(name)).c_str())
+        return ResolveDosPath((GetWindowsDirectory().str() + "\\" + std::string(name)).c_str())
             .str();
     return ResolveDosPath(pszFile).str();
 }

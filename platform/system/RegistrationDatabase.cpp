@@ -68,7 +68,7 @@ RegLine ParseLine(const std::string& line) {
 // Read and written under the one host name the path resolves to, whatever
 // the case of the file's name on disk.
 std::string DatabasePath() {
-    return ResolveDosPath((std::string(GetWindowsDirectory()) + "/" + kFileName).c_str()).str();
+    return ResolveDosPath((std::string(GetWindowsDirectory()) + "\\" + kFileName).c_str()).str();
 }
 
 // A missing file is an empty database; any other failure to read is an error.

@@ -76,9 +76,9 @@ TEST_F(DosPathTest, prefersTheExactNameThenTheFirstInSortedOrder) {
     EXPECT_EQ(ResolveDosPath("C:\\Readme.Txt").str(), m_driveC + "/README.TXT");
 }
 
-// The Windows directory's files have DOS names too: below it, names resolve
-// without regard to case; the directory's own path and everything outside it
-// stay as given.
+// The Windows directory's files have DOS names too: below it, the names of a
+// DOS path resolve without regard to case; a host path, the directory's own
+// path and everything outside it stay as given.
 TEST_F(DosPathTest, resolvesNamesInTheWindowsDirectoryWithoutRegardToCase) {
     WriteFile(m_windir + "/Win.ini", "");
     WriteFile(m_windir + "/SYSTEM/Ctl3dv2.dll", "");
@@ -88,18 +88,21 @@ TEST_F(DosPathTest, resolvesNamesInTheWindowsDirectoryWithoutRegardToCase) {
         std::string host;
     } cases[] = {
         {m_windir + "\\win.ini", m_windir + "/Win.ini"},
-        {m_windir + "/WIN.INI", m_windir + "/Win.ini"},
         {m_windir + "\\system\\CTL3DV2.DLL", m_windir + "/SYSTEM/Ctl3dv2.dll"},
+        {m_windir + "/SYSTEM\\ctl3dv2.DLL", m_windir + "/SYSTEM/Ctl3dv2.dll"},
+        // A host path names just that file, as a file dialog gives it.
+        {m_windir + "/WIN.INI", m_windir + "/WIN.INI"},
         // A name that matches nothing keeps its case: a new file gets it.
         {m_windir + "\\SYSTEM.INI", m_windir + "/SYSTEM.INI"},
         // Climbing out is the kernel's affair, and so is the world outside.
-        {m_windir + "/SYSTEM/../win.ini", m_windir + "/SYSTEM/../win.ini"},
-        {m_root + "/elsewhere/win.ini", m_root + "/elsewhere/win.ini"},
-        {m_windir + "x/win.ini", m_windir + "x/win.ini"},
+        {m_windir + "\\SYSTEM\\..\\win.ini", m_windir + "/SYSTEM/../win.ini"},
+        {m_root + "/elsewhere\\win.ini", m_root + "/elsewhere/win.ini"},
+        {m_windir + "x\\win.ini", m_windir + "x/win.ini"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolveDosPath(c.given.c_str()).str(), c.host) << c.given;
     EXPECT_EQ(AfxFullPath((m_windir + "\\win.ini").c_str()).str(), m_windir + "/Win.ini");
+    EXPECT_EQ(AfxFullPath((m_windir + "/win.ini").c_str()).str(), m_windir + "/win.ini");
 }
 
 // Every entry of the name counts, whatever it is: a folder or a pipe is as
