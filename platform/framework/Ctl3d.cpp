@@ -1,6 +1,7 @@
 #include "platform/framework/Ctl3d.h"
 
 #include "platform/ctl3d/Ctl3dExports.h"
+#include "platform/system/DosPath.h"
 #include "platform/system/WindowsDirectory.h"
 
 #include <dlfcn.h>
@@ -25,7 +26,8 @@ struct Ctl3dLibrary {
     // points, is left alone: the program then does without, as it does when
     // there is no library at all.
     void Load() {
-        const CString strPath = GetSystemDirectory() + "/" + kCtl3dLibraryName;
+        // The installer's copy may have met the name in another case.
+        const CString strPath = ResolveDosPath(GetSystemDirectory() + "\\" + kCtl3dLibraryName);
         hModule = ::dlopen(strPath.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!hModule)
             return;

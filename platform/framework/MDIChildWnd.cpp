@@ -62,11 +62,16 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget* pParentWidget, const CREATESTRUCT& 
     KeepCloseKeyOfTheSystem(m_pSubWindow);
     pArea->addSubWindow(m_pSubWindow);
     QSize areaSize = pArea->viewport()->size();
-    if (cs.cx > 0 && cs.cy > 0)
+    if (cs.cx > 0 && cs.cy > 0) {
         m_pSubWindow->resize(cs.cx, cs.cy);
-    else
+    } else {
         m_pSubWindow->resize(std::max(200, areaSize.width() * 3 / 4),
                              std::max(150, areaSize.height() * 3 / 4));
+        // The area placed the window for the size it had before; the
+        // default place is the cascade's, for the size it has now.
+        if (auto* pFrame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(cs.hwndParent)))
+            pFrame->PlaceNewChild(m_pSubWindow);
+    }
     QObject::connect(m_pSubWindow, &QMdiSubWindow::windowStateChanged,
                      [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                          const auto kinds = Qt::WindowMinimized | Qt::WindowMaximized;

@@ -110,6 +110,31 @@ void CMDIFrameWnd::MDINext() {
         m_pMDIArea->activateNextSubWindow();
 }
 
+namespace {
+// How far each window of a cascade lies below and to the right of the one
+// before: one title bar and its frame, so that the title bar above shows.
+int CascadeStep(const QWidget* pWindow) {
+    const QStyle* pStyle = pWindow->style();
+    return pStyle->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pWindow) +
+           pStyle->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, pWindow);
+}
+} // namespace
+
+// A new document window goes where the system's MDI put one: a cascade step
+// below and to the right of the window placed before it, or back at the top
+// left when it would reach past the client area there, or is the only one.
+void CMDIFrameWnd::PlaceNewChild(QMdiSubWindow* pNew) {
+    const QRect area = m_pMDIArea->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = m_pMDIArea->subWindowList();
+    const bool bAlone =
+        std::all_of(windows.begin(), windows.end(), [&](QMdiSubWindow* p) { return p == pNew; });
+    int nOffset = bAlone ? 0 : m_nNextChildOffset;
+    if (nOffset + pNew->width() > area.width() || nOffset + pNew->height() > area.height())
+        nOffset = 0;
+    pNew->move(nOffset, nOffset);
+    m_nNextChildOffset = nOffset + CascadeStep(pNew);
+}
+
 // A cascade as the system made it: the windows in the order they were last
 // active, each one title bar lower and to the right of the one before, so
 // that every title bar shows, with the active window last and in front. All
@@ -128,10 +153,7 @@ void CMDIFrameWnd::MDICascade() {
         windows.push_back(pActive);
     if (windows.empty())
         return;
-    QStyle* pStyle = windows.front()->style();
-    const int nStep =
-        pStyle->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
-        pStyle->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+    const int nStep = CascadeStep(windows.front());
     const QRect area = m_pMDIArea->viewport()->rect();
     const QSize minimum = windows.front()->minimumSizeHint();
     const int nRoom = std::min(area.width() - minimum.width(), area.height() - minimum.height());

@@ -9,6 +9,7 @@
 
 class CMDIChildWnd;
 class QMdiArea;
+class QMdiSubWindow;
 
 constexpr UINT MDITILE_VERTICAL = 0x0000;
 constexpr UINT MDITILE_HORIZONTAL = 0x0001;
@@ -55,5 +56,8 @@ protected:
 private:
     friend class CMDIChildWnd;
     void OnChildActivated();
+    // Moves a new document window, already of its size, to its default place.
+    void PlaceNewChild(QMdiSubWindow* pNew);
     QMdiArea* m_pMDIArea = nullptr;
+    int m_nNextChildOffset = 0;
 };

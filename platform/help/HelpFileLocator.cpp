@@ -5,9 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <dirent.h>
 #include <filesystem>
-#include <strings.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -72,22 +70,15 @@ std::string HelpFileLocator::Find(const std::string& name, const std::string& re
     return {};
 }
 
+// The regular file of that name in the directory: the exact name first, else
+// the first one in sorted order that differs only in case.
 std::string HelpFileLocator::FindInDirectory(const std::string& directory,
                                              const std::string& name) {
     const std::string exact = directory + "/" + name;
     if (IsRegularFile(exact))
         return exact;
-    DIR* dir = ::opendir(directory.c_str());
-    if (!dir)
-        return {};
-    std::string found;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (::strcasecmp(entry->d_name, name.c_str()) == 0 &&
-            IsRegularFile(directory + "/" + entry->d_name)) {
-            found = directory + "/" + entry->d_name;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
+    for (const CString& found : FindNamesNoCase(directory.c_str(), name.c_str()))
+        if (IsRegularFile(directory + "/" + found.str()))
+            return directory + "/" + found.str();
+    return {};
 }

@@ -1,9 +1,9 @@
 #include "platform/lz/LzFileSearch.h"
 
+#include "platform/system/DosPath.h"
 #include "platform/system/WindowsDirectory.h"
 
 #include <cstdlib>
-#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,17 +39,10 @@ CString FindInDirectory(const CString& dir, const char* pszName) {
     const std::string prefix = dir.str() + (dir.str().ends_with('/') ? "" : "/");
     if (IsRegularFile(prefix + pszName))
         return CString(prefix + pszName);
-    DIR* d = ::opendir(dir.c_str());
-    if (!d)
-        return CString();
-    std::string best;
-    while (const dirent* entry = ::readdir(d)) {
-        if (CString(entry->d_name).CompareNoCase(pszName) == 0 &&
-            IsRegularFile(prefix + entry->d_name) && (best.empty() || entry->d_name < best))
-            best = entry->d_name;
-    }
-    ::closedir(d);
-    return best.empty() ? CString() : CString(prefix + best);
+    for (const CString& name : FindNamesNoCase(dir, pszName))
+        if (IsRegularFile(prefix + name.str()))
+            return CString(prefix + name.str());
+    return CString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/ole/OleInit.h"
 
 #include "platform/oleui/OleUiExports.h"
+#include "platform/system/DosPath.h"
 #include "platform/system/WindowsDirectory.h"
 
 #include <dlfcn.h>
@@ -13,7 +14,8 @@ void* g_hOleUi = nullptr;
 // The user-interface library in the system directory, when it is there and
 // is the library it claims to be; nullptr otherwise.
 void* LoadOleUiLibrary() {
-    const CString strPath = GetSystemDirectory() + "/" + kOleUiLibraryName;
+    // The installer's copy may have met the name in another case.
+    const CString strPath = ResolveDosPath(GetSystemDirectory() + "\\" + kOleUiLibraryName);
     void* hModule = ::dlopen(strPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!hModule)
         return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/system/DosPath.h"
 
+#include "platform/system/WindowsDirectory.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -40,24 +42,11 @@ std::vector<std::string> FoldComponents(std::string_view path) {
     return parts;
 }
 
-// The entry of the directory that matches the name: the exact name when it
-// exists, else the first in sorted order of those that differ only in case.
 bool FindEntryNoCase(const std::string& dir, const std::string& name, std::string* pFound) {
-    DIR* d = ::opendir(dir.c_str());
-    if (!d)
+    std::vector<CString> names = FindNamesNoCase(dir.c_str(), name.c_str());
+    if (names.empty())
         return false;
-    std::vector<std::string> matches;
-    while (dirent* entry = ::readdir(d)) {
-        if (CString(entry->d_name).CompareNoCase(name.c_str()) == 0)
-            matches.emplace_back(entry->d_name);
-    }
-    ::closedir(d);
-    if (matches.empty())
-        return false;
-    if (std::find(matches.begin(), matches.end(), name) != matches.end())
-        *pFound = name;
-    else
-        *pFound = *std::min_element(matches.begin(), matches.end());
+    *pFound = names.front().str();
     return true;
 }
 
@@ -70,6 +59,30 @@ std::string ResolveOnDrive(const std::string& root, std::string_view rest) {
         result += "/" + (bExisting ? found : part);
     }
     return result.empty() ? "/" : result;
+}
+
+// A path with a backslash in it is written in DOS form.
+bool IsDosForm(std::string_view path) {
+    return path.find('\\') != std::string_view::npos;
+}
+
+// The Windows directory holds the old system's files, whose names were
+// never told apart by case: WIN.INI may be win.ini or Win.ini on disk. A DOS
+// path below it has its names there resolved as on a drive, the directory's
+// own path as it is. A path that climbs with ".." is left for the kernel.
+std::string ResolveInWindowsDirectory(const std::string& path) {
+    const std::string windir = GetWindowsDirectoryPath().str();
+    if (windir.size() < 2 || windir[0] != '/' || path.size() <= windir.size() ||
+        path.compare(0, windir.size(), windir) != 0 || path[windir.size()] != '/')
+        return path;
+    const std::string_view rest = std::string_view(path).substr(windir.size());
+    for (std::size_t start = 0; start <= rest.size();) {
+        std::size_t end = std::min(rest.find('/', start), rest.size());
+        if (rest.substr(start, end - start) == "..")
+            return path;
+        start = end + 1;
+    }
+    return ResolveOnDrive(windir, rest);
 }
 
 std::string CurrentDirectory() {
@@ -99,6 +112,22 @@ std::string CurrentDriveRoot() {
 
 } // namespace
 
+std::vector<CString> FindNamesNoCase(const char* pszDir, const char* pszName) {
+    std::vector<CString> names;
+    DIR* d = ::opendir(pszDir);
+    if (!d)
+        return names;
+    while (dirent* entry = ::readdir(d))
+        if (CString(entry->d_name).CompareNoCase(pszName) == 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(d);
+    std::sort(names.begin(), names.end(), [&](const CString& a, const CString& b) {
+        bool bExactA = a == pszName, bExactB = b == pszName;
+        return bExactA != bExactB ? bExactA : a.str() < b.str();
+    });
+    return names;
+}
+
 CString GetDriveRoot(char chDrive) {
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(chDrive)));
     if (letter < 'A' || letter > 'Z')
@@ -125,8 +154,11 @@ CString ResolveDosPath(const char* pszPath) {
         if (!root.empty())
             return CString(ResolveOnDrive(root, WithSlashes(path)));
     }
+    // A host path, as a file dialog gives it, names just that file: a new
+    // name there is never taken for an old file whose name differs in case.
     if (!HasDriveLetter(path))
-        return CString(WithSlashes(path));
+        return CString(IsDosForm(path) ? ResolveInWindowsDirectory(WithSlashes(path))
+                                       : WithSlashes(path));
     CString root = GetDriveRoot(path[0]);
     // A drive that is not mapped keeps the name as typed, so that opening it
     // fails with "file not found" rather than reaching some other file.
@@ -145,5 +177,7 @@ CString AfxFullPath(const char* pszPath) {
     std::string result;
     for (const std::string& part : FoldComponents(path))
         result += "/" + part;
-    return CString(result.empty() ? "/" : result);
+    if (result.empty())
+        return CString("/");
+    return CString(IsDosForm(given) ? ResolveInWindowsDirectory(result) : result);
 }

@@ -39,7 +39,9 @@ CFile::~CFile() {
 
 // The open never blocks: a pipe without a writer, or a device that waits,
 // would otherwise hold the program in open() for good. A file opened to be
-// read must be a regular file; a pipe or a device has no end to read to.
+// read must be a regular file; a folder, a pipe or a device is not one, and
+// the name is reported as a path that leads to no file, so that the user is
+// told to check the name rather than of an unexplained error.
 BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pError) {
     Abort();
     m_strFileName = pszFileName;
@@ -51,12 +53,14 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
     while (fd < 0 && errno == EINTR);
     int osError = fd < 0 ? errno : 0;
     struct stat st;
+    bool bNotAFile = false;
     if (fd >= 0 && ::fstat(fd, &st) != 0)
         osError = errno;
-    else if (fd >= 0 && S_ISDIR(st.st_mode))
-        osError = EISDIR;
-    else if (fd >= 0 && (nOpenFlags & 0x0003) == modeRead && !S_ISREG(st.st_mode))
-        osError = EINVAL;
+    else if (fd >= 0)
+        bNotAFile =
+            S_ISDIR(st.st_mode) || ((nOpenFlags & 0x0003) == modeRead && !S_ISREG(st.st_mode));
+    if (bNotAFile)
+        osError = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     if (osError == 0) {
         // Reads and writes of the file itself wait as usual.
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -65,8 +69,8 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
     if (osError != 0) {
         if (fd >= 0)
             ::close(fd);
-        int cause = osError == EINVAL ? CFileException::invalidFile
-                                      : CFileException::OsErrorToException(osError);
+        int cause =
+            bNotAFile ? CFileException::badPath : CFileException::OsErrorToException(osError);
         if (pError)
             *pError = CFileException(cause, osError, pszFileName);
         return FALSE;

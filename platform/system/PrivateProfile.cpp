@@ -13,11 +13,15 @@
 
 namespace {
 
-// A bare file name lives in the Windows directory.
+// A bare file name lives in the Windows directory. Reading and writing both
+// take the host name the path resolves to, so that they meet the same file
+// whatever the case of its name on disk; a file that does not exist yet is
+// made with the name as given.
 std::string ProfilePath(LPCSTR pszFile) {
     std::string_view name(pszFile ? pszFile : "WIN.INI");
     if (name.find_first_of("/\\:") == std::string_view::npos)
-        return GetWindowsDirectory().str() + "/" + std::string(name);
+        return ResolveDosPath((GetWindowsDirectory().str() + "\\" + std::string(name)).c_str())
+            .str();
     return ResolveDosPath(pszFile).str();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/system/RegistrationDatabase.h"
 
+#include "platform/system/DosPath.h"
 #include "platform/system/ReplaceFile.h"
 #include "platform/system/SettingsFile.h"
 #include "platform/system/WindowsDirectory.h"
@@ -64,8 +65,10 @@ RegLine ParseLine(const std::string& line) {
     return parsed;
 }
 
+// Read and written under the one host name the path resolves to, whatever
+// the case of the file's name on disk.
 std::string DatabasePath() {
-    return std::string(GetWindowsDirectory()) + "/" + kFileName;
+    return ResolveDosPath((std::string(GetWindowsDirectory()) + "\\" + kFileName).c_str()).str();
 }
 
 // A missing file is an empty database; any other failure to read is an error.

@@ -56,3 +56,7 @@ CString GetSystemDirectory() {
     ::mkdir(path.c_str(), 0755);
     return CString(path);
 }
+
+CString GetWindowsDirectoryPath() {
+    return CString(WindowsDirectoryPath());
+}

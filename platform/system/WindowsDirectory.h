@@ -7,3 +7,7 @@
 
 CString GetWindowsDirectory();
 CString GetSystemDirectory();
+
+// The Windows directory's path as the environment gives it, without
+// creating the directory.
+CString GetWindowsDirectoryPath();

@@ -68,14 +68,20 @@ TEST_F(DocumentFileTest, missingFileShowsTheCannotFindMessageWithItsPath) {
     Start("/NO");
     EXPECT_EQ(m_app->OpenDocumentFile(DriveC("gone.txt").c_str()), nullptr);
     ASSERT_EQ(m_script->GetMessages().size(), 1u);
-    EXPECT_EQ(m_script->GetMessages()[0],
-              CString(DriveC("gone.txt")) + "\nCannot find this file.\nPlease verify that the "
-                                            "correct path and file name are given.");
+    EXPECT_EQ(m_script->GetMessages()[0], CString(DriveC("gone.txt")) +
+                                              "\nCannot find this file.\nPlease verify that the "
+                                              "correct path and file name are given.");
+}
+
+// The framework's message for a name that leads to no file to read.
+CString CannotFindMessage(const std::string& path) {
+    return CString(path.c_str()) +
+           "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
 }
 
 // What a name on the command line leads to must be a file: a pipe would hold
 // the editor in open() until a writer came, and a device has no end. Either
-// is refused with the framework's message for a file that cannot be read.
+// is refused with the framework's message for a name that leads to no file.
 // Should the open block after all, a writer comes after a while, so that the
 // test fails instead of hanging.
 TEST_F(DocumentFileTest, aPipeOrADeviceOnTheCommandLineIsRefusedWithoutWaiting) {
@@ -97,13 +103,25 @@ TEST_F(DocumentFileTest, aPipeOrADeviceOnTheCommandLineIsRefusedWithoutWaiting) 
     EXPECT_EQ(m_app->OpenDocumentFile(DriveC("zero.txt").c_str()), nullptr);
     EXPECT_TRUE(OpenDocuments().empty());
     ASSERT_EQ(m_script->GetMessages().size(), 2u);
-    EXPECT_EQ(m_script->GetMessages()[0],
-              CString("An unexpected error occurred while reading ") + fifo.c_str() + ".");
-    EXPECT_EQ(m_script->GetMessages()[1], CString("An unexpected error occurred while reading ") +
-                                              DriveC("zero.txt").c_str() + ".");
+    EXPECT_EQ(m_script->GetMessages()[0], CannotFindMessage(fifo));
+    EXPECT_EQ(m_script->GetMessages()[1], CannotFindMessage(DriveC("zero.txt")));
     bDone = true;
     watchdog.join();
     EXPECT_FALSE(bUnblocked) << "the open waited for a writer";
+}
+
+// A folder is no document either, whether its name is typed as the host
+// names it or in the DOS form.
+TEST_F(DocumentFileTest, aFolderOnTheCommandLineGetsTheCannotFindMessage) {
+    std::filesystem::create_directories(DriveC("Letters"));
+    m_script->AnswerMessageBox(IDOK);
+    m_script->AnswerMessageBox(IDOK);
+    Start(DriveC("Letters").c_str());
+    EXPECT_EQ(m_app->OpenDocumentFile("C:\\LETTERS"), nullptr);
+    EXPECT_TRUE(OpenDocuments().empty());
+    ASSERT_EQ(m_script->GetMessages().size(), 2u);
+    EXPECT_EQ(m_script->GetMessages()[0], CannotFindMessage(DriveC("Letters")));
+    EXPECT_EQ(m_script->GetMessages()[1], CannotFindMessage(DriveC("Letters")));
 }
 
 // Files under /proc report a length of 0 and still have text.

@@ -12,10 +12,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +33,11 @@ protected:
         QObject::connect(&watcher, &QTimer::timeout, [&] {
             // Bounded: whatever stays open (a message, a dialog that did not
             // take the name) is closed after a while.
+            if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_strMessage = pBox->text();
+                pBox->accept();
+                return;
+            }
             if (++nTicks > 100) {
                 if (auto* pModal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                     pModal->reject();
@@ -52,6 +59,9 @@ protected:
         ProcessEvents();
         return strStartFolder;
     }
+
+    // The text of the message box shown while the dialog's name was opened.
+    QString m_strMessage;
 };
 
 TEST_F(FileOpenDialogTest, aDosNameTypedIntoTheDialogOpensAndTheDialogStartsAtDriveC) {
@@ -71,6 +81,19 @@ TEST_F(FileOpenDialogTest, theDialogStartsInTheActiveDocumentsFolderAndTakesRela
     EXPECT_EQ(OpenByTyping("SUB\\SECOND.TXT").toStdString(), DriveC("docs"));
     ASSERT_NE(ActiveDocument(), nullptr);
     EXPECT_EQ(std::string(ActiveDocument()->GetPathName()), DriveC("docs/sub/second.txt"));
+}
+
+// A pipe chosen in the dialog is refused at once, with the framework's
+// message for a name that leads to no file to read.
+TEST_F(FileOpenDialogTest, aPipeChosenInTheDialogIsRefusedWithTheCannotFindMessage) {
+    ASSERT_EQ(::mkfifo(DriveC("pipe.txt").c_str(), 0600), 0);
+    Start("/NO");
+    OpenByTyping("C:\\PIPE.TXT");
+    EXPECT_EQ(ActiveDocument(), nullptr);
+    EXPECT_EQ(m_strMessage.toStdString(),
+              DriveC("pipe.txt") +
+                  "\nCannot find this file.\nPlease verify that the correct path and file name "
+                  "are given.");
 }
 
 } // namespace

@@ -9,16 +9,19 @@
 #include "platform/framework/AfxRes.h"
 #include "platform/framework/CmdUI.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MDIFrameWnd.h"
 #include "platform/framework/MenuBar.h"
 #include "platform/system/PrivateProfile.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -368,6 +371,28 @@ TEST_F(MainFrameTest, theHighlightedMenuItemsPromptShowsInTheMessagePane) {
     MenuItem(ID_VIEW_TOOLBAR_SMALL)->hover();
     StatusBar()->GetPaneText(0, strPane);
     EXPECT_EQ(strPane, "Sets the Toolbar size to Small");
+}
+
+// Document windows opened normal in the main window at its default size each
+// lie wholly inside its client area, however many there are.
+TEST_F(MainFrameTest, documentWindowsOpenWhollyInsideTheClientArea) {
+    WriteSetting("ShowCmd", "1");
+    for (int i = 0; i < 8; ++i)
+        WriteFile(DriveC("note" + std::to_string(i) + ".txt"), "text");
+    Start("/NO");
+    QMdiArea* pArea = MainFrame()->GetMDIClient();
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(m_app->OpenDocumentFile(DriveC("note" + std::to_string(i) + ".txt").c_str()),
+                  nullptr);
+        ProcessEvents();
+        CMDIChildWnd* pChild = MainFrame()->MDIGetActive();
+        ASSERT_NE(pChild, nullptr);
+        ASSERT_FALSE(pChild->IsZoomed());
+        const QRect frame = pChild->GetWidget()->geometry();
+        EXPECT_TRUE(pArea->viewport()->rect().contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
 }
 
 } // namespace

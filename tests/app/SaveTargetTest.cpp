@@ -112,4 +112,19 @@ TEST_F(SaveTargetTest, theStartOffersBackTheContentsFromBeforeAnInterruptedSave)
     }
 }
 
+// A name the Save As dialog gives is a host name: in the Windows directory,
+// where DOS names find files whatever their case, it still makes a file of
+// just that name and leaves an old one that differs only in case alone.
+TEST_F(SaveTargetTest, saveAsInTheWindowsDirectoryLeavesAFileOfTheNameInAnotherCaseAlone) {
+    WriteFile(m_windir + "/notes.ini", "old");
+    Start("/NI");
+    CDocument* pDoc = ActiveDocument();
+    ASSERT_NE(pDoc, nullptr);
+    m_script->AnswerFileDialog(CString((m_windir + "/Notes.ini").c_str()));
+    EXPECT_TRUE(pDoc->DoSave(nullptr));
+    EXPECT_EQ(ReadFile(m_windir + "/Notes.ini"), "");
+    EXPECT_EQ(ReadFile(m_windir + "/notes.ini"), "old");
+    EXPECT_EQ(pDoc->GetPathName(), CString((m_windir + "/Notes.ini").c_str()));
+}
+
 } // namespace

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 class SystemFilesTest : public AppTest {
@@ -56,6 +59,49 @@ TEST_F(SystemFilesTest, controlWOpensBothInitializationFilesWithNoDocumentOpen) 
     ASSERT_EQ(OpenDocuments().size(), 2u);
     EXPECT_EQ(ActiveDocument()->GetTitle(), "system.ini");
     EXPECT_EQ(ActiveDocument()->GetDocTemplate(), m_app->m_pIniTemplate);
+}
+
+// The names on disk need not be the case System Files asks for: the files
+// that are there open, a second press only activates them, and a save goes
+// back to the file it came from, with none made beside it.
+TEST_F(SystemFilesTest, controlWOpensTheInitializationFilesWhateverTheCaseOfTheirNames) {
+    WriteFile(m_windir + "/WIN.INI", "[windows]\r\n");
+    WriteFile(m_windir + "/System.ini", "[boot]\r\n");
+    Start("/NO");
+    PressControlKey(Qt::Key_W);
+    PressControlKey(Qt::Key_W);
+    ASSERT_EQ(OpenDocuments().size(), 2u);
+    EXPECT_EQ(OpenDocuments().front()->GetPathName(), CString((m_windir + "/WIN.INI").c_str()));
+    EXPECT_EQ(ActiveDocument()->GetTitle(), "System.ini");
+    EXPECT_EQ(ActiveText(), "[boot]\r\n");
+
+    auto* pView = static_cast<CPadView*>(MainFrame()->MDIGetActive()->GetActiveView());
+    pView->GetEditCtrl().SetSel(0, 0);
+    pView->GetEditCtrl().ReplaceSel("; mine\r\n");
+    PressControlKey(Qt::Key_S);
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+    EXPECT_EQ(ReadFile(m_windir + "/System.ini"), "; mine\r\n[boot]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(m_windir + "/win.ini"));
+    EXPECT_FALSE(std::filesystem::exists(m_windir + "/system.ini"));
+    EXPECT_FALSE(std::filesystem::exists(m_windir + "/SYSTEM.INI"));
+}
+
+// A pipe under WIN.INI's name in another case is that file for System
+// Files: it is refused at once with the message that names it, and
+// SYSTEM.INI still opens.
+TEST_F(SystemFilesTest, aPipeNamedLikeWinIniIsRefusedAndSystemIniStillOpens) {
+    std::filesystem::create_directories(m_windir);
+    ASSERT_EQ(::mkfifo((m_windir + "/Win.ini").c_str(), 0600), 0);
+    WriteFile(m_windir + "/system.ini", "[boot]\r\n");
+    Start("/NO");
+    m_script->AnswerMessageBox(IDOK);
+    PressControlKey(Qt::Key_W);
+    ASSERT_EQ(m_script->GetMessages().size(), 1u);
+    EXPECT_EQ(m_script->GetMessages()[0], CString((m_windir + "/Win.ini").c_str()) +
+                                              "\nCannot find this file.\nPlease verify that "
+                                              "the correct path and file name are given.");
+    ASSERT_EQ(OpenDocuments().size(), 1u);
+    EXPECT_EQ(ActiveDocument()->GetTitle(), "system.ini");
 }
 
 // Drive C: is a directory of lower-case names: C:\AUTOEXEC.BAT finds

@@ -121,6 +121,44 @@ TEST_F(MdiFrameTest, cascadeShowsEveryTitleBarWithTheActiveWindowInFront) {
     }
 }
 
+// A new document window lies a cascade step below and to the right of the
+// one opened before it, wholly inside the client area: where it would reach
+// past the area's edge it starts again at the top left, and so does the
+// first window after all are closed.
+TEST_F(MdiFrameTest, newWindowsCascadeFromTheOneBeforeAndStartAgainAtTheTopLeft) {
+    QMdiArea* pArea = m_pMainFrame->GetMDIClient();
+    const QRect area = pArea->viewport()->rect();
+    std::vector<CDocument*> docs;
+    for (int i = 0; i < 12; ++i)
+        docs.push_back(m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr));
+    QApplication::processEvents();
+    std::vector<QRect> rects = Geometries();
+    ASSERT_EQ(rects.size(), docs.size());
+    const QStyle* pStyle = pArea->subWindowList().first()->style();
+    const int nStep = pStyle->pixelMetric(QStyle::PM_TitleBarHeight) +
+                      pStyle->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    EXPECT_EQ(rects[0].topLeft(), QPoint(0, 0));
+    int nWraps = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(area.contains(rects[i])) << i;
+        if (i == 0)
+            continue;
+        const QPoint next = rects[i - 1].topLeft() + QPoint(nStep, nStep);
+        if (area.contains(QRect(next, rects[i].size()))) {
+            EXPECT_EQ(rects[i].topLeft(), next) << i;
+        } else {
+            EXPECT_EQ(rects[i].topLeft(), QPoint(0, 0)) << i;
+            ++nWraps;
+        }
+    }
+    EXPECT_GE(nWraps, 1) << "twelve windows of three quarters of the area fit in one cascade";
+    for (CDocument* pDoc : docs)
+        pDoc->OnCloseDocument();
+    m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
+    ASSERT_EQ(Geometries().size(), 1u);
+    EXPECT_EQ(Geometries()[0].topLeft(), QPoint(0, 0));
+}
+
 TEST_F(MdiFrameTest, arrangeIconsPlacesMinimizedWindowsAlongTheBottom) {
     CDocument* pFirst = m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);
     CDocument* pSecond = m_pApp->m_pTextTemplate->OpenDocumentFile(nullptr);

@@ -31,8 +31,8 @@ protected:
 TEST_F(HelpFileLocatorTest, looksBesideTheProgramThenInTheWindowsAndSystemDirectoriesThenOnPath) {
     std::filesystem::create_directories(m_root + "/share/app");
     const std::string places[] = {m_program + "/app.hlp", m_root + "/share/app/app.hlp",
-                                  m_windir + "/app.hlp",
-                                  m_windir + "/SYSTEM/app.hlp", m_pathDir + "/app.hlp"};
+                                  m_windir + "/app.hlp", m_windir + "/SYSTEM/app.hlp",
+                                  m_pathDir + "/app.hlp"};
     for (const std::string& place : places)
         WriteFile(place, "x");
     for (const std::string& place : places) {
@@ -45,6 +45,13 @@ TEST_F(HelpFileLocatorTest, looksBesideTheProgramThenInTheWindowsAndSystemDirect
 TEST_F(HelpFileLocatorTest, matchesABareNameWithoutRegardToCase) {
     WriteFile(m_windir + "/VELLUM.HLP", "x");
     EXPECT_EQ(HelpFileLocator::Find("vellum.hlp", m_program), m_windir + "/VELLUM.HLP");
+}
+
+// A folder of the name in another case is no help file, and hides none.
+TEST_F(HelpFileLocatorTest, aFolderOfTheNameInAnotherCaseIsPassedOver) {
+    std::filesystem::create_directories(m_windir + "/APP.HLP");
+    WriteFile(m_windir + "/app.hlp", "x");
+    EXPECT_EQ(HelpFileLocator::Find("App.hlp", m_program), m_windir + "/app.hlp");
 }
 
 TEST_F(HelpFileLocatorTest, takesANameWithADirectoryAsGivenInHostOrDosForm) {

@@ -76,6 +76,51 @@ TEST_F(DosPathTest, prefersTheExactNameThenTheFirstInSortedOrder) {
     EXPECT_EQ(ResolveDosPath("C:\\Readme.Txt").str(), m_driveC + "/README.TXT");
 }
 
+// The Windows directory's files have DOS names too: below it, the names of a
+// DOS path resolve without regard to case; a host path, the directory's own
+// path and everything outside it stay as given.
+TEST_F(DosPathTest, resolvesNamesInTheWindowsDirectoryWithoutRegardToCase) {
+    WriteFile(m_windir + "/Win.ini", "");
+    WriteFile(m_windir + "/SYSTEM/Ctl3dv2.dll", "");
+    WriteFile(m_root + "/elsewhere/Win.ini", "");
+    struct Case {
+        std::string given;
+        std::string host;
+    } cases[] = {
+        {m_windir + "\\win.ini", m_windir + "/Win.ini"},
+        {m_windir + "\\system\\CTL3DV2.DLL", m_windir + "/SYSTEM/Ctl3dv2.dll"},
+        {m_windir + "/SYSTEM\\ctl3dv2.DLL", m_windir + "/SYSTEM/Ctl3dv2.dll"},
+        // A host path names just that file, as a file dialog gives it.
+        {m_windir + "/WIN.INI", m_windir + "/WIN.INI"},
+        // A name that matches nothing keeps its case: a new file gets it.
+        {m_windir + "\\SYSTEM.INI", m_windir + "/SYSTEM.INI"},
+        // Climbing out is the kernel's affair, and so is the world outside.
+        {m_windir + "\\SYSTEM\\..\\win.ini", m_windir + "/SYSTEM/../win.ini"},
+        {m_root + "/elsewhere\\win.ini", m_root + "/elsewhere/win.ini"},
+        {m_windir + "x\\win.ini", m_windir + "x/win.ini"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolveDosPath(c.given.c_str()).str(), c.host) << c.given;
+    EXPECT_EQ(AfxFullPath((m_windir + "\\win.ini").c_str()).str(), m_windir + "/Win.ini");
+    EXPECT_EQ(AfxFullPath((m_windir + "/win.ini").c_str()).str(), m_windir + "/win.ini");
+}
+
+// Every entry of the name counts, whatever it is: a folder or a pipe is as
+// much the name's entry as a file, for its user to take or refuse.
+TEST_F(DosPathTest, findsEveryEntryOfANameExactFirstThenInSortedOrder) {
+    WriteFile(m_root + "/dir/readme.txt", "");
+    WriteFile(m_root + "/dir/other.txt", "");
+    fs::create_directory(m_root + "/dir/README.TXT");
+    ASSERT_EQ(::mkfifo((m_root + "/dir/ReadMe.txt").c_str(), 0600), 0);
+    const std::string dir = m_root + "/dir";
+    EXPECT_EQ(FindNamesNoCase(dir.c_str(), "readme.TXT"),
+              (std::vector<CString>{"README.TXT", "ReadMe.txt", "readme.txt"}));
+    EXPECT_EQ(FindNamesNoCase(dir.c_str(), "readme.txt"),
+              (std::vector<CString>{"readme.txt", "README.TXT", "ReadMe.txt"}));
+    EXPECT_TRUE(FindNamesNoCase(dir.c_str(), "none.txt").empty());
+    EXPECT_TRUE(FindNamesNoCase((dir + "/missing").c_str(), "readme.txt").empty());
+}
+
 TEST_F(DosPathTest, turnsBackslashesOfHostPathsIntoSeparators) {
     EXPECT_EQ(ResolveDosPath("notes\\todo.txt").str(), "notes/todo.txt");
     EXPECT_EQ(ResolveDosPath("/tmp/x.txt").str(), "/tmp/x.txt");

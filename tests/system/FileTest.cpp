@@ -51,6 +51,7 @@ TEST_F(FileTest, opensDosAndHostPathsAndReadsTheBytes) {
 TEST_F(FileTest, reportsTheCauseOfAFailedOpen) {
     WriteFile(m_root + "/plain.txt", "x");
     fs::create_directory(m_root + "/folder");
+    ASSERT_EQ(::mkfifo((m_root + "/pipe").c_str(), 0600), 0);
     struct Case {
         std::string path;
         UINT flags;
@@ -60,7 +61,10 @@ TEST_F(FileTest, reportsTheCauseOfAFailedOpen) {
         {m_root + "/nodir/new.txt", CFile::modeWrite | CFile::modeCreate,
          CFileException::fileNotFound},
         {m_root + "/plain.txt/inner.txt", CFile::modeRead, CFileException::badPath},
-        {m_root + "/folder", CFile::modeRead, CFileException::invalidFile},
+        // A folder, a pipe or a device is no file to read: its name is a bad path.
+        {m_root + "/folder", CFile::modeRead, CFileException::badPath},
+        {m_root + "/pipe", CFile::modeRead, CFileException::badPath},
+        {"/dev/null", CFile::modeRead, CFileException::badPath},
         {"Q:\\UNMAPPED.TXT", CFile::modeRead, CFileException::fileNotFound},
     };
     for (const Case& c : cases) {

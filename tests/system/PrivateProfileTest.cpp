@@ -235,6 +235,26 @@ TEST_F(PrivateProfileTest, takesDosAndHostPaths) {
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "x", (m_root + "/none/x.ini").c_str()));
 }
 
+// A profile in the Windows directory is one file whatever the case of its
+// name on disk: it is read and written there, and a file of the name as
+// given is made only when none exists. Something else under the name, a
+// folder here, is that name's entry too: the write fails beside it.
+TEST_F(PrivateProfileTest, aProfileInTheWindowsDirectoryIsFoundWhateverTheCaseOfItsName) {
+    WriteFile(m_windir + "/win.ini", "[windows]\r\nBeep=yes\r\n");
+    EXPECT_EQ(ReadString("windows", "Beep", "", 260, nullptr), "yes");
+    ASSERT_TRUE(WritePrivateProfileString("windows", "Beep", "no", "WIN.INI"));
+    EXPECT_EQ(ReadFile(m_windir + "/win.ini"), "[windows]\r\nBeep=no\r\n");
+    EXPECT_FALSE(fs::exists(m_windir + "/WIN.INI"));
+
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "ShowCmd", "1", "VELLUM.INI"));
+    EXPECT_EQ(ReadFile(m_windir + "/VELLUM.INI"), "[Settings]\r\nShowCmd=1\r\n");
+
+    fs::create_directory(m_windir + "/Other.ini");
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "1", "OTHER.INI"));
+    EXPECT_EQ(ReadString("S", "K", "none", 260, "OTHER.INI"), "none");
+    EXPECT_FALSE(fs::exists(m_windir + "/OTHER.INI"));
+}
+
 TEST_F(PrivateProfileTest, writesThroughASymbolicLinkAndKeepsPermissions) {
     WriteFile(m_root + "/dotfiles/test.ini", "; mine\r\n[S]\r\nK=1\r\n");
     fs::permissions(m_root + "/dotfiles/test.ini", fs::perms(0600));
