@@ -19,10 +19,15 @@ CPreviewCanvas::CPreviewCanvas(const Paper& paper, PagePainter paintPage, QWidge
     Resize();
 }
 
+// Only the pictures of the pages shown are kept: at a large zoom each is
+// megabytes, and a document in a large font has hundreds of pages.
 void CPreviewCanvas::SetPages(unsigned nFirst, unsigned nCount, unsigned nLast) {
     m_nFirst = nFirst;
     m_nCount = nCount;
     m_nLast = nLast;
+    std::erase_if(m_pageImages, [nFirst, nCount](const auto& entry) {
+        return entry.first < nFirst || entry.first >= nFirst + nCount;
+    });
     Resize();
     update();
 }

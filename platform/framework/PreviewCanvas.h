@@ -38,6 +38,8 @@ public:
     double ScaleY() const;
     // Where page i (0 or 1) of those shown lies on the canvas.
     QRect PageRect(int nSlot) const;
+    // How many pages' pictures are held.
+    size_t GetPicturesKept() const { return m_pageImages.size(); }
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

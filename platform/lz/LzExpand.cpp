@@ -4,6 +4,7 @@
 #include "platform/lz/LzHandleTable.h"
 #include "platform/lz/SzddDecoder.h"
 #include "platform/system/DosPath.h"
+#include "platform/system/FileBytes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -47,39 +48,12 @@ void FillOfStruct(OFSTRUCT* pOf, const CString& path, int osError) {
     std::strncpy(pOf->szPathName, path.c_str(), OFS_MAXPATHNAME - 1);
 }
 
-// Reads up to n bytes, fewer only at the end of the file; -1 on an error.
-ssize_t ReadFully(int fd, BYTE* p, std::size_t n) {
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t r = ::read(fd, p + done, n - done);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return -1;
-        if (r == 0)
-            break;
-        done += std::size_t(r);
-    }
-    return ssize_t(done);
-}
-
-bool WriteFully(int fd, const BYTE* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= std::size_t(w);
-    }
-    return true;
-}
-
 class FdSink : public SzddSink {
 public:
     explicit FdSink(int fd) : m_fd(fd) {}
-    bool Write(const BYTE* p, std::size_t n) override { return WriteFully(m_fd, p, n); }
+    bool Write(const BYTE* p, std::size_t n) override {
+        return WriteAll(m_fd, reinterpret_cast<const char*>(p), n) == 0;
+    }
 
 private:
     int m_fd;
@@ -112,9 +86,10 @@ INT OpenRead(LPCSTR lpszFile, OFSTRUCT* pOf) {
     LzFile file;
     file.fd = fd;
     BYTE bytes[SzddHeader::kSize];
-    const ssize_t n = ReadFully(fd, bytes, sizeof bytes);
-    const SzddStatus status =
-        n < 0 ? SzddStatus::readFailed : SzddHeader::Parse(bytes, std::size_t(n), file.header);
+    std::size_t n = 0;
+    const SzddStatus status = ReadUpTo(fd, reinterpret_cast<char*>(bytes), sizeof bytes, &n) != 0
+                                  ? SzddStatus::readFailed
+                                  : SzddHeader::Parse(bytes, n, file.header);
     if (status != SzddStatus::ok && status != SzddStatus::notCompressed) {
         ::close(fd);
         return status == SzddStatus::unknownMode ? LZERROR_UNKNOWNALG : LZERROR_READ;
@@ -144,17 +119,17 @@ LONG CountOrError(std::uint64_t cb) {
 }
 
 LONG CopyPlain(int fdIn, int fdOut) {
-    std::vector<BYTE> buffer(kChunkSize);
+    std::vector<char> buffer(kChunkSize);
     std::uint64_t cb = 0;
     for (;;) {
-        const ssize_t n = ReadFully(fdIn, buffer.data(), buffer.size());
-        if (n < 0)
+        std::size_t n = 0;
+        if (ReadUpTo(fdIn, buffer.data(), buffer.size(), &n) != 0)
             return LZERROR_READ;
         if (n == 0)
             return CountOrError(cb);
-        if (!WriteFully(fdOut, buffer.data(), std::size_t(n)))
+        if (WriteAll(fdOut, buffer.data(), n) != 0)
             return LZERROR_WRITE;
-        cb += std::size_t(n);
+        cb += n;
     }
 }
 
@@ -164,12 +139,12 @@ LONG CopyExpanded(const LzFile& source, int fdOut) {
     std::vector<BYTE> buffer(kChunkSize);
     SzddStatus status = SzddStatus::ok;
     while (status == SzddStatus::ok) {
-        const ssize_t n = ReadFully(source.fd, buffer.data(), buffer.size());
-        if (n < 0)
+        std::size_t n = 0;
+        if (ReadUpTo(source.fd, reinterpret_cast<char*>(buffer.data()), buffer.size(), &n) != 0)
             return LZERROR_READ;
         if (n == 0)
             break;
-        status = decoder.Feed(buffer.data(), std::size_t(n));
+        status = decoder.Feed(buffer.data(), n);
     }
     status = decoder.Finish();
     if (status == SzddStatus::writeFailed)

@@ -12,17 +12,23 @@
 #include "platform/lz/SzddCompressor.h"
 #include "platform/lz/SzddDecoder.h"
 #include "platform/lz/SzddName.h"
+#include "platform/system/FileBytes.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+// The input is read in pieces of this size; the decoder writes the output
+// in buffers of its own.
+constexpr std::size_t kPieceSize = 256 * 1024;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "szdd: %s\n", message.c_str());
@@ -50,30 +56,77 @@ bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes) {
     return bOk;
 }
 
-// Writes the bytes to a temporary file in the target's directory and renames
-// it over the target. The file gets the permissions a newly created one would.
-// A failed run leaves the target as it was; the data is not synced to disk,
-// since the tool's outputs are build products that can be made again.
-bool WriteReplacing(const std::string& target, const std::vector<BYTE>& bytes) {
-    std::string temp = target + ".XXXXXX";
+// The output is made as a temporary file in the target's directory, with
+// the permissions a newly created file would get, and renamed over the
+// target once it is complete; a failed run removes it and leaves the target
+// as it was. The data is not synced to disk, since the tool's outputs are
+// build products that can be made again.
+
+// Removes the unfinished output; errno stays that of the failure.
+void Discard(int fd, const std::string& temp) {
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(temp.c_str());
+    errno = error;
+}
+
+// The descriptor of a new temporary file beside the target, or -1 with errno set.
+int CreateBeside(const std::string& target, std::string& temp) {
+    temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return -1;
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    FILE* f = ::fdopen(fd, "wb");
-    bool bOk = f && ::fchmod(fd, 0666 & ~mask) == 0;
-    bOk = bOk && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    bOk = bOk && std::fflush(f) == 0;
-    bOk = (f ? std::fclose(f) == 0 : ::close(fd) == 0) && bOk;
-    bOk = bOk && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!bOk) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        errno = error;
+    if (::fchmod(fd, 0666 & ~mask) != 0) {
+        Discard(fd, temp);
+        return -1;
     }
-    return bOk;
+    return fd;
 }
+
+// Closes the complete output and puts it in the target's place.
+bool PutInPlace(int fd, const std::string& temp, const std::string& target) {
+    if (::close(fd) != 0) {
+        Discard(-1, temp);
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        Discard(-1, temp);
+        return false;
+    }
+    return true;
+}
+
+bool WriteReplacing(const std::string& target, const std::vector<BYTE>& bytes) {
+    std::string temp;
+    const int fd = CreateBeside(target, temp);
+    if (fd < 0)
+        return false;
+    if (const int error = WriteAll(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+        errno = error;
+        Discard(fd, temp);
+        return false;
+    }
+    return PutInPlace(fd, temp, target);
+}
+
+// Hands each buffer of expanded bytes to the output file as the decoder
+// fills it, so that the output is never held whole in memory.
+class FileSink : public SzddSink {
+public:
+    explicit FileSink(int fd) : m_fd(fd) {}
+    bool Write(const BYTE* p, std::size_t n) override {
+        m_nError = WriteAll(m_fd, reinterpret_cast<const char*>(p), n);
+        return m_nError == 0;
+    }
+    int Error() const { return m_nError; }
+
+private:
+    int m_fd;
+    int m_nError = 0;
+};
 
 const char* StatusText(SzddStatus status) {
     switch (status) {
@@ -108,20 +161,61 @@ int Compress(const std::string& in, std::string out, const std::string& name) {
     return 0;
 }
 
-int Expand(const std::string& in, std::string out) {
-    std::vector<BYTE> data, expanded;
-    if (!ReadWholeFile(in, data))
-        return Fail(in + ": " + std::strerror(errno));
-    const SzddStatus status = SzddExpand(data.data(), data.size(), expanded);
+// Decodes the data that follows the header into the output, a piece of
+// input at a time; 0, or the errno value of a failed read.
+int Decode(int fdIn, SzddDecoder& decoder) {
+    std::vector<char> piece(kPieceSize);
+    for (;;) {
+        std::size_t n = 0;
+        if (const int error = ReadUpTo(fdIn, piece.data(), piece.size(), &n))
+            return error;
+        if (n == 0 ||
+            decoder.Feed(reinterpret_cast<const BYTE*>(piece.data()), n) != SzddStatus::ok)
+            return 0;
+    }
+}
+
+int ExpandFrom(int fdIn, const std::string& in, std::string out) {
+    BYTE bytes[SzddHeader::kSize];
+    std::size_t n = 0;
+    if (const int error = ReadUpTo(fdIn, reinterpret_cast<char*>(bytes), sizeof bytes, &n))
+        return Fail(in + ": " + std::strerror(error));
+    SzddHeader header;
+    const SzddStatus status = SzddHeader::Parse(bytes, n, header);
     if (status != SzddStatus::ok)
         return Fail(in + ": " + StatusText(status));
     if (out.empty())
-        out = SzddExpandedName(in.c_str(), data[9]).str();
+        out = SzddExpandedName(in.c_str(), header.chMissing).str();
     if (out == in)
         return Fail(in + ": the output would replace the input; name the output");
-    if (!WriteReplacing(out, expanded))
+    std::string temp;
+    const int fdOut = CreateBeside(out, temp);
+    if (fdOut < 0)
+        return Fail(out + ": " + std::strerror(errno));
+    FileSink sink(fdOut);
+    SzddDecoder decoder(header.cbExpanded, sink);
+    const int readError = Decode(fdIn, decoder);
+    const SzddStatus result = decoder.Finish();
+    if (readError != 0 || result != SzddStatus::ok) {
+        Discard(fdOut, temp);
+        if (readError != 0)
+            return Fail(in + ": " + std::strerror(readError));
+        if (result == SzddStatus::writeFailed)
+            return Fail(out + ": " + std::strerror(sink.Error()));
+        return Fail(in + ": " + StatusText(result));
+    }
+    if (!PutInPlace(fdOut, temp, out))
         return Fail(out + ": " + std::strerror(errno));
     return 0;
+}
+
+int Expand(const std::string& in, const std::string& out) {
+    const int fdIn = ::open(in.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fdIn < 0)
+        return Fail(in + ": " + std::strerror(errno));
+    const int result = ExpandFrom(fdIn, in, out);
+    ::close(fdIn);
+    return result;
 }
 
 } // namespace

@@ -34,6 +34,22 @@ int WriteAll(int fd, const char* pBytes, std::size_t nCount) {
     return 0;
 }
 
+int ReadUpTo(int fd, char* pBytes, std::size_t nCount, std::size_t* pnRead) {
+    std::size_t nDone = 0;
+    while (nDone < nCount) {
+        ssize_t n = ::read(fd, pBytes + nDone, nCount - nDone);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        nDone += static_cast<std::size_t>(n);
+    }
+    *pnRead = nDone;
+    return 0;
+}
+
 int ReadAllFromStart(int fd, std::string* pText) {
     std::string text;
     char buf[65536];

@@ -7,6 +7,9 @@
 
 // Writes all the bytes, resuming after interruptions and partial writes.
 int WriteAll(int fd, const char* pBytes, std::size_t nCount);
+// Reads into the buffer until it is full or the file ends, resuming after
+// interruptions and short reads; *pnRead tells how much arrived.
+int ReadUpTo(int fd, char* pBytes, std::size_t nCount, std::size_t* pnRead);
 // Reads the file from its start to its end.
 int ReadAllFromStart(int fd, std::string* pText);
 // Makes the file hold exactly these bytes, on the disk: written from the

@@ -12,7 +12,7 @@ build=$1
 source_dir=$2
 screenshot=${3:-}
 tools=$source_dir/tests/container
-source "$tools/desktop_session.sh"
+source "$source_dir/tests/support/desktop_session.sh"
 
 name=org.compound.Class_5A1E7C013B2D4E6F9A116C2E0B7D4101
 owner_pid() {

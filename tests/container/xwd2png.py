@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Converts a 24- or 32-bit ZPixmap XWD screen dump (xwd -root) to PNG.
+"""Converts a 24- or 32-bit ZPixmap XWD picture (a screen file of Xvfb -fbdir, xwd -id) to PNG.
 
 Usage: xwd2png.py IN.xwd OUT.png [X Y WIDTH HEIGHT]
 """

@@ -5,13 +5,14 @@
 # toolbar in the container's frame), typed keys and the in-place keys edit
 # its text, Copy on its toolbar reaches its view, dragging a handle resizes
 # it, and Escape ends the activation with the edited text in the picture.
+# The object's window shows even where the server's own window lies under it.
 # Usage: container_inplace_test.sh BUILD_DIR SOURCE_DIR [SCREENSHOT.png]
 set -euo pipefail
 build=$1
 source_dir=$2
 screenshot=${3:-}
 tools=$source_dir/tests/container
-source "$tools/desktop_session.sh"
+source "$source_dir/tests/support/desktop_session.sh"
 
 window() { xdotool search --name "$1" 2>/dev/null | head -1; }
 pictures() { /usr/bin/python3 "$tools/picture_text.py" "$work/doc.vcd"; }
@@ -25,6 +26,16 @@ object_window() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print id, w, h, x, y}'
 }
 no_object_window() { ! object_window; }
+# Whether the object's window is really on the screen: its hatched border
+# with the handles, round the white page of its text.
+object_is_drawn() {
+    local _ width height x y dark light
+    read -r _ width height x y < <(object_window) || return 1
+    read -r dark light < <(/usr/bin/python3 "$tools/border_shares.py" "$screen_file" \
+        "$x" "$y" "$width" "$height" 6)
+    echo "border dark $dark%, inside light $light%"
+    [ "$dark" -ge 10 ] && [ "$light" -ge 50 ]
+}
 # The server's windows directly in the container's frame: its toolbar strip.
 toolbar_strips() { xwininfo -children -id "$container_window" | grep -c '("vellum" "vellum")' || true; }
 
@@ -37,6 +48,10 @@ xdotool key ctrl+i
 wait_for window "Insert Object" || fail "no Insert Object dialog"
 xdotool key Return
 wait_for window "Vellum - " || fail "the server's window did not open"
+# The server's own main window lies under the object's place, as it often
+# does: the object's window must still show.
+xdotool windowmove --sync "$(window "Vellum - ")" 0 0
+xdotool windowmove --sync "$container_window" 100 100
 xdotool windowactivate --sync "$container_window"
 sleep 0.5
 
@@ -44,6 +59,7 @@ sleep 0.5
 xdotool mousemove --window "$container_window" 120 45 click --repeat 2 --delay 80 1
 wait_for object_window || fail "the object did not become active in place"
 [ "$(toolbar_strips)" = 1 ] || fail "no toolbar in the container's frame"
+wait_for object_is_drawn || fail "the object's window is not drawn on the screen"
 
 # Typed keys and the in-place keys act on the object's text.
 xdotool type --delay 30 "alpha beta"

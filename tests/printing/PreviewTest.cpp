@@ -167,6 +167,34 @@ TEST_F(PreviewTest, eachPageShownIsPaintedWithItsOwnText) {
     EXPECT_GT(again.nRight, again.nLeft / 4);
 }
 
+// Paging through a long document at the largest zoom holds the pictures of
+// the pages shown, not of every page seen.
+TEST_F(PreviewTest, pagingKeepsOnlyThePicturesOfThePagesShown) {
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += "line\r\n";
+    ASSERT_NE(OpenFile("long.txt", text), nullptr);
+    Command(ID_FILE_PRINT_PREVIEW);
+    ProcessEvents();
+    CPreviewView* pPreview = CPreviewView::GetActive();
+    ASSERT_NE(pPreview, nullptr);
+    ASSERT_GE(pPreview->GetNumPages(), 6u);
+    pPreview->OnZoomIn();
+    pPreview->OnZoomIn();
+    CPreviewCanvas* pCanvas = pPreview->GetCanvas();
+    while (pPreview->CanGoNext()) {
+        pPreview->OnNextPage();
+        pCanvas->grab();
+        EXPECT_LE(pCanvas->GetPicturesKept(), 1u) << "page " << pPreview->GetCurrentPage();
+    }
+    pPreview->OnNumPageChange();
+    while (pPreview->CanGoPrev()) {
+        pPreview->OnPrevPage();
+        pCanvas->grab();
+        EXPECT_LE(pCanvas->GetPicturesKept(), 2u) << "page " << pPreview->GetCurrentPage();
+    }
+}
+
 // The header's rule is a printer pixel thin; on the screen it stays a dark
 // line across the page at every zoom.
 TEST_F(PreviewTest, theHeaderRuleShowsAtEveryZoom) {
