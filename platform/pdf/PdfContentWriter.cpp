@@ -1,5 +1,7 @@
 #include "platform/pdf/PdfContentWriter.h"
 
+#include "platform/pdf/PdfNumber.h"
+
 #include <cmath>
 #include <set>
 
@@ -34,15 +36,6 @@ std::string LiteralOf(const std::vector<int>& codes, std::size_t nBegin, std::si
         }
     }
     return text + ')';
-}
-
-// A correction in thousandths of the text size, to a millionth of that.
-std::string NumberText(double d) {
-    std::string text = std::to_string(d);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
 }
 
 bool IsPoint(const PdfOperation& operation, std::string_view strOperator) {
@@ -129,7 +122,7 @@ void PdfContentWriter::AppendRun(const PdfGlyphRun& run, const PdfRunFont& font)
         const double dCorrection = font.pWidths->Width(run.glyphs[i]) - run.advances[i];
         if (std::abs(dCorrection) < 0.0005)
             continue;
-        shown += LiteralOf(run.glyphs, nStart, i + 1) + NumberText(dCorrection);
+        shown += LiteralOf(run.glyphs, nStart, i + 1) + PdfNumber(dCorrection, 6);
         nStart = i + 1;
     }
     shown += LiteralOf(run.glyphs, nStart, run.glyphs.size());

@@ -1,6 +1,6 @@
 #include "platform/pdf/PdfFontWidths.h"
 
-#include <cmath>
+#include "platform/pdf/PdfNumber.h"
 
 namespace {
 
@@ -77,9 +77,7 @@ QPDFObjectHandle PdfFontWidths::ToArray() const {
             array.appendItem(QPDFObjectHandle::newInteger(nCid));
             group = array.appendItemAndGetNew(QPDFObjectHandle::newArray());
         }
-        group.appendItem(dWidth == std::round(dWidth)
-                             ? QPDFObjectHandle::newInteger(std::llround(dWidth))
-                             : QPDFObjectHandle::newReal(dWidth, kDecimals));
+        group.appendItem(QPDFObjectHandle::newReal(PdfNumber(dWidth, kDecimals)));
         nNext = nCid + 1;
     }
     return array;

@@ -3,6 +3,7 @@
 
 #include "platform/pdf/PdfCompactor.h"
 
+#include "tests/printing/ForeignLocale.h"
 #include "tests/support/PdfPages.h"
 
 #include <QFont>
@@ -164,6 +165,30 @@ TEST_F(PdfCompactorTest, theCompactFileReadsAndDrawsAsQtWroteIt) {
         ASSERT_GT(drawn.size(), 1000u);
         EXPECT_TRUE(Rendered(m_compact, nDpi) == drawn);
     }
+}
+
+// Qt takes the locale from the user's environment; one with a decimal
+// comma must not change the widths and corrections written.
+TEST_F(PdfCompactorTest, aLocaleWithADecimalCommaWritesTheSameFile) {
+    WriteSample(m_original);
+    std::filesystem::copy_file(m_original, m_compact);
+    const std::string inGerman = m_dir + "/german.pdf";
+    std::filesystem::copy_file(m_original, inGerman);
+    ASSERT_TRUE(PdfCompactFile(m_compact));
+    if (!SetForeignLocale())
+        GTEST_SKIP() << "no German locale can be made here";
+    const bool bCompacted = PdfCompactFile(inGerman);
+    RestoreCLocale();
+    ASSERT_TRUE(bCompacted);
+    // Each file has an identifier of its own; all else is the same.
+    const auto expanded = [](const std::string& pdf) {
+        const std::string text =
+            RunTool("qpdf --qdf --static-id --object-streams=disable '" + pdf + "' -");
+        return std::regex_replace(text, std::regex("/ID \\[<[0-9a-f]*>"), "/ID [");
+    };
+    const std::string expected = expanded(m_compact);
+    ASSERT_GT(expected.size(), 1000u);
+    EXPECT_TRUE(expanded(inGerman) == expected);
 }
 
 TEST_F(PdfCompactorTest, theFileKeepsItsPermissions) {
