@@ -216,8 +216,11 @@ bool Compactor::Compact(const std::string& strPath) {
 } // namespace
 
 bool PdfCompactFile(const std::string& strPath) {
+    // A file reached through a link or under several names stays as it is:
+    // putting a new file in its place would part the names.
     struct stat original;
-    if (::stat(strPath.c_str(), &original) != 0)
+    if (::lstat(strPath.c_str(), &original) != 0 || !S_ISREG(original.st_mode) ||
+        original.st_nlink != 1)
         return false;
     // The compact file is written beside the original and takes its place
     // only when whole, with the original's permissions.

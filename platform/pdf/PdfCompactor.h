@@ -8,6 +8,7 @@
 #include <string>
 
 // Replaces the file with its compact form; false, leaving the file as it
-// was, when it cannot be read or written or holds what is not rewritten
-// here (an encrypted or damaged file).
+// was, when it cannot be read or written, is reached through a link or has
+// other names, or holds what is not rewritten here (an encrypted or
+// damaged file).
 bool PdfCompactFile(const std::string& strPath);

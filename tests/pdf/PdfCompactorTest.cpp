@@ -200,6 +200,19 @@ TEST_F(PdfCompactorTest, theFileKeepsItsPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+TEST_F(PdfCompactorTest, aFileUnderAnotherNameTooIsLeftAsItWas) {
+    WriteSample(m_original);
+    const std::string whole = Contents(m_original);
+    const std::string link = m_dir + "/link.pdf";
+    std::filesystem::create_symlink(m_original, link);
+    EXPECT_FALSE(PdfCompactFile(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::filesystem::create_hard_link(m_original, m_compact);
+    EXPECT_FALSE(PdfCompactFile(m_compact));
+    EXPECT_EQ(Contents(m_original), whole);
+    EXPECT_EQ(std::filesystem::hard_link_count(m_original), 2u);
+}
+
 TEST_F(PdfCompactorTest, aFileThatIsNoWholePdfIsLeftAsItWas) {
     WriteSample(m_original);
     const std::string whole = Contents(m_original);
