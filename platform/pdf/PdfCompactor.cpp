@@ -1,6 +1,7 @@
 #include "platform/pdf/PdfCompactor.h"
 
 #include "platform/pdf/PdfContentWriter.h"
+#include "platform/pdf/PdfFontWidthsArray.h"
 #include "platform/pdf/PdfGlyphAdvances.h"
 
 #include <qpdf/Buffer.hh>
@@ -36,7 +37,7 @@ std::optional<CompositeFont> CompositeFontOf(QPDFObjectHandle font) {
     if (!descendants.isArray() || descendants.getArrayNItems() != 1)
         return std::nullopt;
     QPDFObjectHandle descendant = descendants.getArrayItem(0);
-    std::optional<PdfFontWidths> widths = PdfFontWidths::FromFont(descendant);
+    std::optional<PdfFontWidths> widths = PdfFontWidthsOf(descendant);
     if (!widths)
         return std::nullopt;
     return CompositeFont{font, descendant, *widths};
@@ -128,7 +129,7 @@ std::optional<RunKey> Compactor::KeyOf(Page& page, const PdfGlyphRun& run) {
     if (!page.fonts.isDictionary() || !page.fonts.hasKey(run.strFont))
         return std::nullopt;
     QPDFObjectHandle font = page.fonts.getKey(run.strFont);
-    if (!m_fonts.contains(font.getObjGen())) {
+    if (m_fonts.count(font.getObjGen()) == 0) {
         std::optional<CompositeFont> composite = CompositeFontOf(font);
         if (!composite)
             return std::nullopt;
@@ -156,10 +157,10 @@ void Compactor::ChooseWidths() {
         const int nCopy = copies[key.first]++;
         RunFont runFont{composite.font, advances.Applied(composite.widths), nCopy};
         if (nCopy == 0) {
-            composite.descendant.replaceKey("/W", runFont.widths.ToArray());
+            composite.descendant.replaceKey("/W", PdfWidthsArray(runFont.widths));
         } else {
             QPDFObjectHandle descendant = composite.descendant.shallowCopy();
-            descendant.replaceKey("/W", runFont.widths.ToArray());
+            descendant.replaceKey("/W", PdfWidthsArray(runFont.widths));
             runFont.font = composite.font.shallowCopy();
             runFont.font.replaceKey(
                 "/DescendantFonts",
@@ -174,7 +175,7 @@ void Compactor::ChooseWidths() {
 // name of its own.
 std::optional<PdfRunFont> Compactor::FontFor(Page& page, const PdfGlyphRun& run) {
     const std::optional<RunKey> key = KeyOf(page, run);
-    if (!key || !m_runFonts.contains(*key))
+    if (!key || m_runFonts.count(*key) == 0)
         return std::nullopt;
     const RunFont& runFont = m_runFonts.at(*key);
     std::string strName = run.strFont;

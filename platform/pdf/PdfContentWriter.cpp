@@ -39,8 +39,12 @@ std::string LiteralOf(const std::vector<int>& codes, std::size_t nBegin, std::si
 }
 
 bool IsPoint(const PdfOperation& operation, std::string_view strOperator) {
+    // Coordinates past a billion are no page's, and would not round back.
+    const auto small = [](const PdfOperand& operand) {
+        return operand.IsInteger() && std::abs(operand.dNumber) < 1e9;
+    };
     return operation.strOperator == strOperator && operation.operands.size() == 2 &&
-           operation.operands[0].IsInteger() && operation.operands[1].IsInteger();
+           small(operation.operands[0]) && small(operation.operands[1]);
 }
 
 } // namespace
@@ -157,8 +161,8 @@ bool PdfContentWriter::AppendRectangleClip(const std::vector<PdfOperation>& oper
         return false;
     nEnd = nBegin + 7;
     const auto whole = [](double d) { return std::to_string(std::llround(d)); };
-    m_text += whole(x0) + ' ' + whole(y0) + ' ' + whole(x1 - x0) + ' ' + whole(y1 - y0) + " re ";
+    m_text += whole(x0) + ' ' + whole(y0) + ' ' + whole(x1 - x0) + ' ' + whole(y1 - y0) + " re\n";
     m_text += op[6].strOperator;
-    m_text += " n\n";
+    m_text += "\nn\n";
     return true;
 }

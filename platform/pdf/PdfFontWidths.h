@@ -3,25 +3,20 @@
 // and default width /DW give them: in thousandths of the text size, by
 // character identifier.
 
-#include <qpdf/QPDFObjectHandle.hh>
-
 #include <map>
-#include <optional>
 
 class PdfFontWidths {
 public:
-    // The widths of a descendant font, or nothing when they are damaged.
-    static std::optional<PdfFontWidths> FromFont(QPDFObjectHandle cidFont);
-
-    double Width(int nCid) const;
+    double Width(int nCid) const {
+        const auto it = m_widths.find(nCid);
+        return it != m_widths.end() ? it->second : m_dDefault;
+    }
     void SetWidth(int nCid, double dWidth) { m_widths[nCid] = dWidth; }
-    // The widths as a /W array: each group of consecutive identifiers as
-    // its first identifier and the list of their widths.
-    QPDFObjectHandle ToArray() const;
+    void SetDefault(double dWidth) { m_dDefault = dWidth; }
+    // The widths listed, by identifier; the others are the default.
+    const std::map<int, double>& Listed() const { return m_widths; }
 
 private:
-    bool ReadArray(QPDFObjectHandle array);
-
     std::map<int, double> m_widths;
     double m_dDefault = 1000;
 };

@@ -1,8 +1,11 @@
 #include "platform/pdf/PdfGlyphRun.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace {
+
+constexpr double kFarthest = 1e6;
 
 bool IsMove(const PdfOperation& operation) {
     return operation.strOperator == "Td" && operation.operands.size() == 2 &&
@@ -68,7 +71,12 @@ std::optional<PdfGlyphRun> PdfGlyphRun::At(const std::vector<PdfOperation>& oper
             // Every glyph after the first stays on the first one's baseline.
             if (operations[i].operands[1].dNumber != 0)
                 return std::nullopt;
-            run.advances.push_back(operations[i].operands[0].dNumber * 1000 / run.dSize);
+            // A move of more than a thousand times the size is no layout
+            // of text, and would not survive being written as a width.
+            const double dAdvance = operations[i].operands[0].dNumber * 1000 / run.dSize;
+            if (!(std::abs(dAdvance) < kFarthest))
+                return std::nullopt;
+            run.advances.push_back(dAdvance);
         }
         run.glyphs.push_back(*glyph);
     }

@@ -3,7 +3,8 @@
 #include <charconv>
 
 std::string PdfNumber(double dValue, int nDecimals) {
-    char buffer[64];
+    // Enough for the largest double with its places.
+    char buffer[400];
     const auto [pEnd, error] =
         std::to_chars(buffer, buffer + sizeof buffer, dValue, std::chars_format::fixed, nDecimals);
     if (error != std::errc())

@@ -236,7 +236,7 @@ std::optional<PdfContent> ContentReader::Read() {
         return std::nullopt;
     const PdfOperand* pNext = content.operands.data();
     for (std::size_t i = 0; i < content.operations.size(); ++i) {
-        content.operations[i].operands = std::span<const PdfOperand>(pNext, counts[i]);
+        content.operations[i].operands = PdfOperands(pNext, counts[i]);
         pNext += counts[i];
     }
     return content;

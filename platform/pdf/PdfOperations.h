@@ -1,11 +1,12 @@
 #pragma once
+// Also read by code built to the 2017 standard (see CMakeLists.txt).
+//
 // A page's content as its list of operations: each operator with the
 // operands before it, each operand kept as written so that what is not
 // rewritten goes back unchanged. The operations refer to the content's
 // text, which must outlive them.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,25 @@ struct PdfOperand {
     std::string Bytes() const;
 };
 
+// An operation's operands, kept in its content's list of them.
+class PdfOperands {
+public:
+    PdfOperands() = default;
+    PdfOperands(const PdfOperand* pFirst, std::size_t nCount)
+        : m_pFirst(pFirst), m_nCount(nCount) {}
+    std::size_t size() const { return m_nCount; }
+    bool empty() const { return m_nCount == 0; }
+    const PdfOperand& operator[](std::size_t i) const { return m_pFirst[i]; }
+    const PdfOperand* begin() const { return m_pFirst; }
+    const PdfOperand* end() const { return m_pFirst + m_nCount; }
+
+private:
+    const PdfOperand* m_pFirst = nullptr;
+    std::size_t m_nCount = 0;
+};
+
 struct PdfOperation {
-    std::span<const PdfOperand> operands;
+    PdfOperands operands;
     std::string_view strOperator;
 };
 

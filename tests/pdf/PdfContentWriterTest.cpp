@@ -21,7 +21,7 @@ std::string Rewritten(const std::string& content, const PdfFontWidths* pWidths =
 }
 
 PdfFontWidths Widths(double dFirst, double dSecond) {
-    PdfFontWidths widths = *PdfFontWidths::FromFont(QPDFObjectHandle::parse("<< /DW 1000 >>"));
+    PdfFontWidths widths;
     widths.SetWidth(1, dFirst);
     widths.SetWidth(2, dSecond);
     return widths;
@@ -75,7 +75,8 @@ TEST(PdfContentWriterTest, textThatIsNoPlacedRunStaysAsItWas) {
 
 TEST(PdfContentWriterTest, codesThatAreDelimitersOrLineEndsAreEscaped) {
     // Every glyph moves its width: one string.
-    const PdfFontWidths widths = *PdfFontWidths::FromFont(QPDFObjectHandle::parse("<< /DW 500 >>"));
+    PdfFontWidths widths;
+    widths.SetDefault(500);
     const std::string content = "BT\n/F7 10 Tf\n0 0 Td\n<0D28> Tj\n5 0 Td\n<295C> Tj\n"
                                 "5 0 Td\n<0A00> Tj\nET\n";
     const std::string written = Rewritten(content, &widths);
@@ -104,7 +105,7 @@ TEST(PdfContentWriterTest, aSavedStateRestoredBeforeAnythingIsDrawnIsLeftOut) {
 TEST(PdfContentWriterTest, aRectangularClippingPathBecomesARectangle) {
     EXPECT_EQ(Rewritten("150 597 m\n4508 597 l\n4508 696 l\n150 696 l\n150 597 l\nh\nW* n\n"
                         "0 0 5 5 re\nf\n"),
-              "150 597 4358 99 re W* n\n0 0 5 5 re\nf\n");
+              "150 597 4358 99 re\nW*\nn\n0 0 5 5 re\nf\n");
     // Any other path goes as it was.
     const std::string notARectangle = "0 0 m\n10 0 l\n10 10 l\n0 11 l\n0 0 l\nh\nW\nn\n";
     EXPECT_EQ(Rewritten(notARectangle), notARectangle);

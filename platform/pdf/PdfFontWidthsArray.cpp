@@ -1,4 +1,4 @@
-#include "platform/pdf/PdfFontWidths.h"
+#include "platform/pdf/PdfFontWidthsArray.h"
 
 #include "platform/pdf/PdfNumber.h"
 
@@ -16,22 +16,7 @@ bool IsCid(QPDFObjectHandle item) {
     return item.isInteger() && item.getIntValue() >= 0 && item.getIntValue() <= kLastCid;
 }
 
-} // namespace
-
-std::optional<PdfFontWidths> PdfFontWidths::FromFont(QPDFObjectHandle cidFont) {
-    PdfFontWidths widths;
-    if (!cidFont.isDictionary())
-        return std::nullopt;
-    if (QPDFObjectHandle dw = cidFont.getKey("/DW"); dw.isNumber())
-        widths.m_dDefault = dw.getNumericValue();
-    else if (!dw.isNull())
-        return std::nullopt;
-    if (QPDFObjectHandle w = cidFont.getKey("/W"); !w.isNull() && !widths.ReadArray(w))
-        return std::nullopt;
-    return widths;
-}
-
-bool PdfFontWidths::ReadArray(QPDFObjectHandle array) {
+bool ReadArray(QPDFObjectHandle array, PdfFontWidths& widths) {
     if (!array.isArray())
         return false;
     std::vector<QPDFObjectHandle> items = array.getArrayAsVector();
@@ -47,7 +32,7 @@ bool PdfFontWidths::ReadArray(QPDFObjectHandle array) {
             for (std::size_t k = 0; k < list.size(); ++k) {
                 if (!list[k].isNumber())
                     return false;
-                SetWidth(nFirst + static_cast<int>(k), list[k].getNumericValue());
+                widths.SetWidth(nFirst + static_cast<int>(k), list[k].getNumericValue());
             }
             i += 2;
             continue;
@@ -57,22 +42,34 @@ bool PdfFontWidths::ReadArray(QPDFObjectHandle array) {
             items[i + 1].getIntValue() < nFirst)
             return false;
         for (int nCid = nFirst; nCid <= items[i + 1].getIntValueAsInt(); ++nCid)
-            SetWidth(nCid, items[i + 2].getNumericValue());
+            widths.SetWidth(nCid, items[i + 2].getNumericValue());
         i += 3;
     }
     return true;
 }
 
-double PdfFontWidths::Width(int nCid) const {
-    const auto it = m_widths.find(nCid);
-    return it != m_widths.end() ? it->second : m_dDefault;
+} // namespace
+
+std::optional<PdfFontWidths> PdfFontWidthsOf(QPDFObjectHandle cidFont) {
+    PdfFontWidths widths;
+    if (!cidFont.isDictionary())
+        return std::nullopt;
+    QPDFObjectHandle dw = cidFont.getKey("/DW");
+    if (dw.isNumber())
+        widths.SetDefault(dw.getNumericValue());
+    else if (!dw.isNull())
+        return std::nullopt;
+    QPDFObjectHandle w = cidFont.getKey("/W");
+    if (!w.isNull() && !ReadArray(w, widths))
+        return std::nullopt;
+    return widths;
 }
 
-QPDFObjectHandle PdfFontWidths::ToArray() const {
+QPDFObjectHandle PdfWidthsArray(const PdfFontWidths& widths) {
     QPDFObjectHandle array = QPDFObjectHandle::newArray();
     QPDFObjectHandle group;
     int nNext = -1;
-    for (const auto& [nCid, dWidth] : m_widths) {
+    for (const auto& [nCid, dWidth] : widths.Listed()) {
         if (nCid != nNext) {
             array.appendItem(QPDFObjectHandle::newInteger(nCid));
             group = array.appendItemAndGetNew(QPDFObjectHandle::newArray());
