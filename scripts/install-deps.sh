@@ -8,6 +8,8 @@ packages=(
     qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils x11-apps openbox shared-mime-info fonts-liberation fontconfig poppler-utils mscompress 7zip xdotool
+    # The PDF printer tidies the files Qt writes with qpdf's library; qpdf checks them in tests.
+    libqpdf-dev qpdf
     qt6-svg-dev libqt6svg6 dbus-daemon libglib2.0-bin python3-gi librsvg2-bin
     desktop-file-utils libxcb1-dev suckless-tools gir1.2-glib-2.0
     # The peers that the benchmarks in bench/ are measured against.

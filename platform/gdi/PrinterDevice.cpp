@@ -3,6 +3,7 @@
 #include "platform/gdi/PaperSizes.h"
 #include "platform/gdi/PrinterEnvironment.h"
 #include "platform/gdi/PrinterSettings.h"
+#include "platform/pdf/PdfCompactor.h"
 #include "platform/system/Codepage1252.h"
 
 #include <QDir>
@@ -178,6 +179,11 @@ int CPrinterDevice::EndDoc() {
         return SP_ERROR;
     if (!m_painter.end())
         return SP_ERROR;
+    // Qt's writer places every glyph with its own operators; the file is
+    // rewritten to a fraction of that size. A file that cannot be rewritten
+    // stays as Qt wrote it, whole and readable.
+    if (m_bPdf)
+        PdfCompactFile(m_outputFile.toStdString());
     if (m_bPdf && g_pfnPrintedFile != nullptr)
         g_pfnPrintedFile(CString(m_outputFile.toLocal8Bit().toStdString()));
     return 1;

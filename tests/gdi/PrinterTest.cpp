@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -190,6 +191,33 @@ TEST_F(PdfPrinterTest, aLineDrawnAtOnceLandsWhereItsCharactersDrawnOneByOneDo) {
         EXPECT_NEAR(atOnce[i].xMax, oneByOne[i].xMax, 0.01);
         EXPECT_NEAR(atOnce[i].yMin, oneByOne[i].yMin, 0.01);
     }
+}
+
+// The file the PDF printer leaves shows each line of text in one string,
+// not a glyph at a time as Qt's writer places them.
+TEST_F(PdfPrinterTest, eachLinePrintedIsOneStringInTheFile) {
+    CDC dc;
+    ASSERT_TRUE(CreatePrinterDC(dc));
+    const std::string pdf = m_dir + "/lines.pdf";
+    DOCINFO docInfo;
+    docInfo.lpszDocName = "Lines";
+    docInfo.lpszOutput = pdf.c_str();
+    ASSERT_GT(dc.StartDoc(&docInfo), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    for (int i = 0; i < 3; ++i)
+        dc.TextOut(300, 300 + 200 * i, "A line of text, printed in one call.");
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+    const std::string content =
+        RunCommand("qpdf --qdf --object-streams=disable '" + pdf + "' - 2>/dev/null");
+    const auto count = [&](const std::regex& pattern) {
+        return std::distance(std::sregex_iterator(content.begin(), content.end(), pattern),
+                             std::sregex_iterator());
+    };
+    EXPECT_EQ(count(std::regex("\\) Tj\\n|> Tj\\n")), 3) << content;
+    EXPECT_EQ(count(std::regex(" Td\\n")), 3);
+    EXPECT_NE(RunCommand("pdftotext '" + pdf + "' -").find("A line of text, printed in one call."),
+              std::string::npos);
 }
 
 TEST_F(PdfPrinterTest, jobNameReachesTheFileCutTo31Characters) {
