@@ -60,13 +60,15 @@ void CSessionEnd::EndModalStates() {
 }
 
 // Only the application's own loop may be running: a loop of a dialog or a
-// message box still on the stack would return into objects that the
-// closing frees. A print job keeps the main window disabled until it ends.
+// message box still on the stack, or a handler that lets events through,
+// would return into objects that the closing frees. A print job keeps the
+// main window disabled until it ends.
 BOOL CSessionEnd::IsInMessageLoop() {
     CWinApp* pApp = AfxGetApp();
     CWnd* pMainWnd = AfxGetMainWnd();
     return pApp && pApp->IsRunning() && QThread::currentThread()->loopLevel() == 1 &&
-           QApplication::activeModalWidget() == nullptr && pMainWnd && pMainWnd->IsWindowEnabled();
+           !CWnd::IsInMessageHandler() && QApplication::activeModalWidget() == nullptr &&
+           pMainWnd && pMainWnd->IsWindowEnabled();
 }
 
 void CSessionEnd::TryToCloseMainWindow() {

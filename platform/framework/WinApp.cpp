@@ -333,7 +333,11 @@ BOOL CWinApp::RunEmbedded() {
 // The shell's requests arrive as commands of the main window's conversation.
 void CWinApp::EnableShellOpen() {
     m_bShellOpenEnabled = TRUE;
+    // A command that comes as the session ends is dropped: the ending closes
+    // the windows it would open or print in.
     AfxDdeEnableShellOpen(m_pszExeName, "system", [this](LPSTR lpszCommand) {
+        if (CSessionEnd::IsEnding())
+            return;
         OnDDECommand(lpszCommand);
         AfxRequestIdle();
     });

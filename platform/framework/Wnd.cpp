@@ -535,7 +535,19 @@ BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHand
     return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+namespace {
+int g_nHandlersRunning = 0;
+} // namespace
+
+BOOL CWnd::IsInMessageHandler() {
+    return g_nHandlersRunning > 0;
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    struct HandlerScope {
+        HandlerScope() { ++g_nHandlersRunning; }
+        ~HandlerScope() { --g_nHandlersRunning; }
+    } scope;
     // A handler may destroy the window object (closing deletes a frame).
     std::shared_ptr<bool> pAlive = m_pAlive;
     CurrentMsg saved = m_currentMsg;

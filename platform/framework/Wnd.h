@@ -47,6 +47,9 @@ public:
     HWND m_hWnd = nullptr;
     HWND GetSafeHwnd() const { return m_hWnd; }
     static CWnd* FromHandle(HWND hWnd);
+    // TRUE while a window's message handler runs, even when it lets the
+    // window system's events through (as UpdateWindow does for a dialog).
+    static BOOL IsInMessageHandler();
 
     // Creation in the old order: PreCreateWindow may change the record, the
     // widget is made, and WM_CREATE reaches OnCreate (-1 from it fails Create).

@@ -89,6 +89,37 @@ protected:
     XServer m_xserver;
 };
 
+// The desktop's Print of a file that comes just as the session ends the
+// program: the command is dropped, and the program still ends cleanly.
+TEST_F(SessionEndTest, aPrintCommandThatComesAsTheProgramEndsIsDropped) {
+    WriteFile(m_driveC + "/notes.txt", "hello\r\n");
+    Launch({"/NO"});
+    ASSERT_TRUE(WaitUntilItHandlesTermination());
+    auto listening = [this] {
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(m_runtimeDir + "/vellum", error))
+            if (entry.is_socket())
+                return true;
+        return false;
+    };
+    for (auto deadline = std::chrono::steady_clock::now() + 30s;
+         !listening() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(20ms)) {
+    }
+    ASSERT_TRUE(listening());
+    std::this_thread::sleep_for(1s); // for the start-up to end in the message loop
+    ::kill(m_pid, SIGTERM);
+    // Without a display, a copy that the shell would start if the command
+    // came too late ends at once.
+    const std::string print = "env -u DISPLAY QT_QPA_PLATFORM=xcb '" VELLUM_BUILD_DIR
+                              "/platform/shell/vellum-shell' print '" +
+                              m_driveC + "/notes.txt' >/dev/null 2>&1";
+    EXPECT_GE(std::system(print.c_str()), 0);
+    EXPECT_EQ(EndAndWait(SIGTERM), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_root + "/notes.txt.pdf"));
+}
+
 struct OpenState {
     const char* pszName;
     std::vector<std::string> keys; // what the user pressed to get there
