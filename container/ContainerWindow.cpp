@@ -141,7 +141,11 @@ ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)), m_pToolRoom(
     UpdateTitle();
 }
 
-ContainerWindow::~ContainerWindow() = default;
+// An object still active in place is deactivated while the window is whole:
+// its last picture changes the document, which retitles the window.
+ContainerWindow::~ContainerWindow() {
+    m_pInPlace.reset();
+}
 
 void ContainerWindow::closeEvent(QCloseEvent* pEvent) {
     if (SaveModified())

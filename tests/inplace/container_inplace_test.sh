@@ -47,7 +47,8 @@ owner_pid() {
 toolbar_strips() { xwininfo -children -id "$container_window" | grep -c '("vellum" "vellum")' || true; }
 
 "$build/container/vellum-container" "$work/doc.vcd" >"$work/container.log" 2>&1 &
-pids+=($!)
+container=$!
+pids+=("$container")
 wait_for window "Vellum Container" || fail "the container did not open"
 container_window=$(window "Vellum Container")
 xdotool windowactivate --sync "$container_window"
@@ -118,6 +119,19 @@ xdotool windowactivate --sync "$container_window"
 xdotool mousemove --window "$container_window" 120 45 click --repeat 2 --delay 80 1
 wait_for object_window || fail "the object was not activated in a new server"
 pids+=("$(owner_pid)")
-xdotool key Escape
-wait_for no_object_window || fail "Escape did not end the new server's activation"
+
+# The container closed (File, Exit) while the object is active in place
+# saves the object's text and ends cleanly.
+xdotool key ctrl+End
+xdotool type --delay 30 " gamma"
+xdotool windowactivate --sync "$container_window"
+xdotool mousemove --window "$container_window" 20 8 click 1
+sleep 0.5
+xdotool key x
+wait_for window "^Save Changes$" || fail "closing a modified document did not ask"
+xdotool windowactivate --sync "$(window "^Save Changes$")"
+xdotool key Return
+wait_for test ! -e "/proc/$container" || fail "the container did not close"
+wait "$container" || fail "the container failed as it closed with an object active in place"
+doc_pictures_are "embed alpha betaalpha gamma" || fail "picture at the close: $(pictures)"
 echo passed
