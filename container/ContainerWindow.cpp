@@ -141,7 +141,11 @@ ContainerWindow::ContainerWindow() : m_pPage(new ObjectPage(this)), m_pToolRoom(
     UpdateTitle();
 }
 
-ContainerWindow::~ContainerWindow() = default;
+// An object still active in place is deactivated while the window is whole:
+// its last picture changes the document, which retitles the window.
+ContainerWindow::~ContainerWindow() {
+    m_pInPlace.reset();
+}
 
 void ContainerWindow::closeEvent(QCloseEvent* pEvent) {
     if (SaveModified())
@@ -262,11 +266,17 @@ void ContainerWindow::ActivateSelected() {
     if (m_nSelected < 0 || m_nSelected >= int(m_objects.size()))
         return;
     EmbeddedObject* pObject = m_objects[size_t(m_nSelected)].get();
-    if (m_pInPlace && m_pInPlace->Object() == pObject)
+    // An activation that ended (Escape, its server gone) is begun anew.
+    if (m_pInPlace && m_pInPlace->IsActive() && m_pInPlace->Object() == pObject)
         return;
     m_pInPlace.reset();
-    auto pInPlace = std::make_unique<InPlaceActivation>(this, m_pToolRoom, m_pPage, pObject);
+    // An object whose server has gone is given to a new one, as for Show.
     QString strError;
+    if (!pObject->Reconnect(strError)) {
+        Fail("The object cannot be shown: " + strError);
+        return;
+    }
+    auto pInPlace = std::make_unique<InPlaceActivation>(this, m_pToolRoom, m_pPage, pObject);
     if (!pInPlace->Activate(ObjectRect(m_nSelected), strError)) {
         // A server that cannot edit in place shows the object in its own window.
         ShowSelected(0);

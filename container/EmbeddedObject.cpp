@@ -30,7 +30,10 @@ void ClientSite::OnShowWindow(bool) {
 }
 
 EmbeddedObject::EmbeddedObject(const ObjectClass& cls)
-    : m_class(cls), m_bus(QDBusConnection::sessionBus()), m_site(this) {
+    : m_class(cls), m_bus(QDBusConnection::sessionBus()),
+      m_watcher(QString(), m_bus, QDBusServiceWatcher::WatchForUnregistration), m_site(this) {
+    connect(&m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            &EmbeddedObject::OnServerGone);
     m_strSitePath = QString("/site/%1").arg(g_nNextSite++);
     m_bus.registerObject(m_strSitePath, &m_site, QDBusConnection::ExportAllSlots);
 }
@@ -78,6 +81,8 @@ bool EmbeddedObject::Connect(QString& strError) {
         }
     }
     m_strOwner = pBus->serviceOwner(m_class.strBusName);
+    // A server that goes is noticed at once, not at the next failed call.
+    m_watcher.setWatchedServices({m_strOwner});
     return true;
 }
 
@@ -217,5 +222,13 @@ void EmbeddedObject::OnDataChanged() {
 
 void EmbeddedObject::OnClosed() {
     m_strPath.clear();
+    emit Changed();
+}
+
+void EmbeddedObject::OnServerGone() {
+    if (m_strPath.isEmpty())
+        return;
+    m_strPath.clear();
+    emit ServerGone();
     emit Changed();
 }

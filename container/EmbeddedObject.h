@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QSize>
 
@@ -69,10 +70,13 @@ public:
 
 signals:
     void Changed();
+    // The server left the bus (it ended or was killed).
+    void ServerGone();
 
 private slots:
     void OnDataChanged();
     void OnClosed();
+    void OnServerGone();
 
 private:
     bool Connect(QString& strError);
@@ -82,6 +86,7 @@ private:
 
     ObjectClass m_class;
     QDBusConnection m_bus;
+    QDBusServiceWatcher m_watcher;
     ClientSite m_site;
     QString m_strSitePath;
     QString m_strOwner;

@@ -48,6 +48,8 @@ void InPlaceSite::OnInPlaceDeactivate() {
 InPlaceActivation::InPlaceActivation(QMainWindow* pWindow, QWidget* pToolRoom, QWidget* pPage,
                                      EmbeddedObject* pObject)
     : m_pWindow(pWindow), m_pToolRoom(pToolRoom), m_pPage(pPage), m_pObject(pObject), m_site(this) {
+    // A server that goes ends the activation: its window, tools and menus are gone.
+    connect(pObject, &EmbeddedObject::ServerGone, this, &InPlaceActivation::OnEnded);
 }
 
 InPlaceActivation::~InPlaceActivation() {

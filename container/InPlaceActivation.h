@@ -44,6 +44,7 @@ public:
     // Ends the activation (the container's own request).
     void Deactivate();
     EmbeddedObject* Object() const { return m_pObject; }
+    bool IsActive() const { return m_bActive; }
     QRect PosRect() const { return m_rectPos; }
 
     // The site's calls.

@@ -36,11 +36,22 @@ object_is_drawn() {
     echo "border dark $dark%, inside light $light%"
     [ "$dark" -ge 10 ] && [ "$light" -ge 50 ]
 }
+# The top of the page on the screen: lower while the object's tools take room above it.
+page_top() { xwininfo -id "$page" | awk '/Absolute upper-left Y/ {print $4}'; }
+page_is_idle() { [ "$(page_top)" = "$page_top_idle" ]; }
+page_is_lowered() { [ "$(page_top)" -gt "$page_top_idle" ]; }
+name=org.compound.Class_5A1E7C013B2D4E6F9A116C2E0B7D4101
+owner_pid() {
+    gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+        -m org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null |
+        sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
+}
 # The server's windows directly in the container's frame: its toolbar strip.
 toolbar_strips() { xwininfo -children -id "$container_window" | grep -c '("vellum" "vellum")' || true; }
 
 "$build/container/vellum-container" "$work/doc.vcd" >"$work/container.log" 2>&1 &
-pids+=($!)
+container=$!
+pids+=("$container")
 wait_for window "Vellum Container" || fail "the container did not open"
 container_window=$(window "Vellum Container")
 xdotool windowactivate --sync "$container_window"
@@ -87,10 +98,43 @@ wait_for sh -c "[ \$(xwininfo -id $(object_window | cut -d' ' -f1) | awk '/Width
 [ -z "$screenshot" ] || take_screenshot "$screenshot"
 
 # Escape ends the activation: no object window, no toolbar, the new picture.
+page=$(xwininfo -tree -id "$(object_window | cut -d' ' -f1)" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 xdotool key Escape
 wait_for no_object_window || fail "Escape did not end the activation"
 [ "$(toolbar_strips)" = 0 ] || fail "the toolbar stayed in the container's frame"
 xdotool windowactivate --sync "$container_window"
 xdotool key ctrl+s
 wait_for doc_pictures_are "embed alpha betaalpha" || fail "picture: $(pictures)"
+page_top_idle=$(page_top)
+
+# The same object is activated again, and its server killed while it is
+# active: the activation ends with the room for its tools, and the next
+# double-click activates it in a new server.
+xdotool mousemove --window "$container_window" 120 45 click --repeat 2 --delay 80 1
+wait_for object_window || fail "the object did not become active in place a second time"
+wait_for page_is_lowered || fail "no room was made for the object's tools"
+server=$(owner_pid)
+[ -n "$server" ] || fail "no server owns the class"
+kill -KILL "$server"
+wait_for no_object_window || fail "the object's window stayed after its server was killed"
+wait_for page_is_idle || fail "the room for the killed server's tools stayed"
+xdotool windowactivate --sync "$container_window"
+xdotool mousemove --window "$container_window" 120 45 click --repeat 2 --delay 80 1
+wait_for object_window || fail "the object was not activated in a new server"
+pids+=("$(owner_pid)")
+
+# The container closed (File, Exit) while the object is active in place
+# saves the object's text and ends cleanly.
+xdotool key ctrl+End
+xdotool type --delay 30 " gamma"
+xdotool windowactivate --sync "$container_window"
+xdotool mousemove --window "$container_window" 20 8 click 1
+sleep 0.5
+xdotool key x
+wait_for window "^Save Changes$" || fail "closing a modified document did not ask"
+xdotool windowactivate --sync "$(window "^Save Changes$")"
+xdotool key Return
+wait_for test ! -e "/proc/$container" || fail "the container did not close"
+wait "$container" || fail "the container failed as it closed with an object active in place"
+doc_pictures_are "embed alpha betaalpha gamma" || fail "picture at the close: $(pictures)"
 echo passed
