@@ -24,18 +24,8 @@ bool IsStaticText(const DialogItemResource& item) {
            dwType != SS_BLACKRECT && dwType != SS_BLACKFRAME && item.pszText;
 }
 
-// The text as shown: "&x" is x underlined, "&&" one '&'.
 QString ShownText(const DialogItemResource& item) {
-    const QString text = QString::fromLatin1(item.pszText);
-    if (item.dwStyle & SS_NOPREFIX)
-        return text;
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
+    return AfxShownText(QString::fromLatin1(item.pszText), (item.dwStyle & SS_NOPREFIX) != 0);
 }
 
 // The lines of the wrapped text, each of the font's exact height, with the
@@ -83,6 +73,18 @@ bool TextsFit(const DialogResource& dialog, const QFont& font, int nBaseX, int n
 }
 
 } // namespace
+
+QString AfxShownText(const QString& text, BOOL bNoPrefix) {
+    if (bNoPrefix)
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
 
 DialogFont AfxDialogFont(const DialogResource& dialog) {
     const bool bOwnFont = (dialog.dwStyle & DS_SETFONT) && dialog.pszFaceName;

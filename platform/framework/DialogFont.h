@@ -4,6 +4,7 @@
 #include "platform/framework/DialogTemplate.h"
 
 #include <QFont>
+#include <QString>
 
 struct DialogFont {
     QFont font;     // the controls' font
@@ -18,3 +19,6 @@ struct DialogFont {
 // template's, at which every static text of the template, word-wrapped as the
 // control wraps it, fits the place the template gives it.
 DialogFont AfxDialogFont(const DialogResource& dialog);
+
+// A static control's text as it shows: "&x" is x underlined, "&&" one '&'.
+QString AfxShownText(const QString& text, BOOL bNoPrefix);

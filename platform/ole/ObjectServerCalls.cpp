@@ -6,6 +6,7 @@
 #include "platform/framework/EditView.h"
 #include "platform/ole/ClassIdText.h"
 #include "platform/ole/EmbeddingInterfaceXml.h"
+#include "platform/ole/ObjectBytes.h"
 #include "platform/ole/ObjectProtocol.h"
 #include "platform/ole/OleObjectFactory.h"
 #include "platform/ole/OleServerDoc.h"
@@ -18,26 +19,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray Bytes(const std::string& str) {
-    return QByteArray(str.data(), qsizetype(str.size()));
-}
-
-// One interface's element of the interface document.
-QString InterfaceXml(const char* pszInterface) {
-    const QString strXml = QString::fromUtf8(kEmbeddingInterfaceXml);
-    const QString strStart = QString("<interface name=\"%1\">").arg(pszInterface);
-    const qsizetype nStart = strXml.indexOf(strStart);
-    const qsizetype nEnd = strXml.indexOf("</interface>", nStart);
-    if (nStart < 0 || nEnd < 0)
-        return {};
-    return "  " + strXml.mid(nStart, nEnd + qsizetype(std::strlen("</interface>")) - nStart) + "\n";
-}
-
-// The text of CF_TEXT (bytes up to the zero byte) in UTF-8.
-QByteArray Utf8FromAnsi(const std::string& strAnsi) {
-    return QString::fromStdU16String(AnsiToUnicode(std::string_view(strAnsi.c_str()))).toUtf8();
-}
 
 // UTF-8 text in the code page; a character it lacks becomes "?".
 std::string AnsiFromUtf8(const QByteArray& utf8) {
@@ -131,18 +112,18 @@ QDBusMessage CObjectServer::CallObject(COleServerItem* pItem, const QDBusMessage
         return message.createReply();
     }
     if (strMember == "GetPicture")
-        return message.createReply(Bytes(pItem->GetPictureSvg()));
+        return message.createReply(BytesOf(pItem->GetPictureSvg()));
     if (strMember == "GetData" && args.size() == 1) {
         const QString strFormat = args[0].toString();
         std::string strText;
         if (strFormat == kMimeSvg)
-            return message.createReply(Bytes(pItem->GetPictureSvg()));
+            return message.createReply(BytesOf(pItem->GetPictureSvg()));
         if (strFormat == kMimePng)
-            return message.createReply(Bytes(pItem->GetPicturePng()));
+            return message.createReply(BytesOf(pItem->GetPicturePng()));
         if ((strFormat == kMimeTextAnsi || strFormat == kMimeTextUtf8) &&
             pItem->GetFileData(CF_TEXT, strText))
-            return message.createReply(strFormat == kMimeTextAnsi ? Bytes(strText)
-                                                                  : Utf8FromAnsi(strText));
+            return message.createReply(strFormat == kMimeTextAnsi ? BytesOf(strText)
+                                                                  : Utf8FromAnsiText(strText));
         return message.createErrorReply(kErrorBadData, "Format not offered: " + strFormat);
     }
     if (strMember == "SetData" && args.size() == 2) {
@@ -154,7 +135,7 @@ QDBusMessage CObjectServer::CallObject(COleServerItem* pItem, const QDBusMessage
         return message.createReply();
     }
     if (strMember == "Save")
-        return message.createReply(Bytes(pItem->SaveNative()));
+        return message.createReply(BytesOf(pItem->SaveNative()));
     if (strMember == "DoVerb" && args.size() == 1) {
         pItem->OnDoVerb(args[0].toInt());
         return message.createReply();
@@ -170,9 +151,10 @@ QDBusMessage CObjectServer::CallObject(COleServerItem* pItem, const QDBusMessage
 QString CObjectServer::introspect(const QString& strPath) const {
     QString strXml;
     if (strPath.startsWith(kFactoryPathPrefix))
-        strXml += InterfaceXml(kFactoryInterface);
+        strXml += InterfaceElement(kEmbeddingInterfaceXml, kFactoryInterface);
     else if (FindItem(strPath) != nullptr)
-        strXml += InterfaceXml(kObjectInterface) + CInPlaceServer::InterfaceXml();
+        strXml += InterfaceElement(kEmbeddingInterfaceXml, kObjectInterface) +
+                  CInPlaceServer::InterfaceXml();
     else if (strPath == kRootPath)
         strXml += "  <node name=\"Factory\"/>\n  <node name=\"Object\"/>\n";
     else if (strPath + "/" == kObjectPathPrefix)

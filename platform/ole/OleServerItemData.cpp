@@ -9,10 +9,10 @@
 #include "platform/gdi/MetaFileDC.h"
 #include "platform/ole/ClassIdText.h"
 #include "platform/ole/MemFile.h"
+#include "platform/ole/ObjectBytes.h"
 #include "platform/ole/ObjectProtocol.h"
 #include "platform/ole/OleObjectFactory.h"
 #include "platform/ole/OleServerDoc.h"
-#include "platform/system/Codepage1252.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -101,21 +101,6 @@ BOOL COleServerItem::SetDocumentText(const std::string& strAnsi) {
     return TRUE;
 }
 
-namespace {
-
-// CF_TEXT's bytes, up to the zero byte, as UTF-8.
-QByteArray Utf8FromAnsiText(const std::string& strAnsi) {
-    const std::string_view text(strAnsi.c_str());
-    const std::u16string strWide = AnsiToUnicode(text);
-    return QString::fromStdU16String(strWide).toUtf8();
-}
-
-QByteArray Bytes(const std::string& str) {
-    return QByteArray(str.data(), qsizetype(str.size()));
-}
-
-} // namespace
-
 void COleServerItem::CopyToClipboard(BOOL bIncludeLink) {
     auto* pMime = new QMimeData;
     std::string strText;
@@ -124,18 +109,18 @@ void COleServerItem::CopyToClipboard(BOOL bIncludeLink) {
         pMime->setText(QString::fromUtf8(utf8));
         pMime->setData(kMimeTextUtf8, utf8);
     }
-    pMime->setData(kMimeSvg, Bytes(GetPictureSvg()));
-    pMime->setData(kMimePng, Bytes(GetPicturePng()));
+    pMime->setData(kMimeSvg, BytesOf(GetPictureSvg()));
+    pMime->setData(kMimePng, BytesOf(GetPicturePng()));
     const COleObjectFactory* pFactory =
         m_pDocument != nullptr ? COleObjectFactory::FindForDocument(m_pDocument) : nullptr;
     if (pFactory != nullptr) {
         const CString strClsid = StringFromCLSID(pFactory->GetClassID());
-        pMime->setData(kMimeEmbedSource, Bytes(strClsid.str() + "\n" + SaveNative()));
+        pMime->setData(kMimeEmbedSource, BytesOf(strClsid.str() + "\n" + SaveNative()));
         const CString& strPath = m_pDocument->GetPathName();
         if (bIncludeLink && !strPath.IsEmpty()) {
             const std::string strLink =
                 strClsid.str() + "\n" + strPath.str() + "\n" + m_strItemName.str() + "\n";
-            pMime->setData(kMimeLinkSource, Bytes(strLink));
+            pMime->setData(kMimeLinkSource, BytesOf(strLink));
         }
     }
     QGuiApplication::clipboard()->setMimeData(pMime);

@@ -5,6 +5,7 @@
 // the test that a dialog font's substitute keeps every text of every template.
 
 #include "platform/framework/Dialog.h"
+#include "platform/framework/DialogFont.h"
 #include "platform/framework/DialogTemplate.h"
 
 #include <QCheckBox>
@@ -14,19 +15,6 @@
 
 #include <string>
 #include <vector>
-
-// The text a static control shows: "&x" shows x underlined, "&&" one '&'.
-inline QString ShownStaticText(const QString& text, bool bNoPrefix) {
-    if (bNoPrefix)
-        return text;
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
 
 // The texts, as "Caption: text", that are cut in the dialog made from the template.
 inline std::vector<std::string> CutStaticTexts(const DialogResource& dialogTemplate) {
@@ -51,7 +39,7 @@ inline std::vector<std::string> CutStaticTexts(const DialogResource& dialogTempl
             continue;
         // The label's own measures: the height its wrapped text needs at its
         // width, and the width of its longest word.
-        const QString text = ShownStaticText(pLabel->text(), (item.dwStyle & SS_NOPREFIX) != 0);
+        const QString text = AfxShownText(pLabel->text(), (item.dwStyle & SS_NOPREFIX) != 0);
         const int nNeededHeight = pLabel->heightForWidth(pLabel->width());
         const int nLongestWord = pLabel->minimumSizeHint().width();
         if (nNeededHeight > pLabel->height() || nLongestWord > pLabel->width())

@@ -4,6 +4,7 @@
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/ResourceTypes.h"
 #include "platform/framework/WinUser.h"
+#include "platform/ole/ObjectBytes.h"
 #include "platform/ole/ObjectProtocol.h"
 #include "platform/ole/OleServerDoc.h"
 #include "platform/ole/OleServerItem.h"
@@ -16,8 +17,6 @@
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QWidget>
-
-#include <cstring>
 
 namespace {
 
@@ -38,13 +37,7 @@ CInPlaceServer::CInPlaceServer() = default;
 CInPlaceServer::~CInPlaceServer() = default;
 
 QString CInPlaceServer::InterfaceXml() {
-    const QString strXml = QString::fromUtf8(kInPlaceInterfaceXml);
-    const QString strStart = QString("<interface name=\"%1\">").arg(kInPlaceObjectInterface);
-    const qsizetype nStart = strXml.indexOf(strStart);
-    const qsizetype nEnd = strXml.indexOf("</interface>", nStart);
-    if (nStart < 0 || nEnd < 0)
-        return {};
-    return "  " + strXml.mid(nStart, nEnd + qsizetype(std::strlen("</interface>")) - nStart) + "\n";
+    return InterfaceElement(kInPlaceInterfaceXml, kInPlaceObjectInterface);
 }
 
 COleIPFrameWnd* CInPlaceServer::GetFrame(COleServerDoc* pDoc) const {
