@@ -1,5 +1,6 @@
 #include "platform/framework/StatusBar.h"
 
+#include "platform/framework/BarWidget.h"
 #include "platform/framework/CmdUI.h"
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/WndBridge.h"
@@ -32,29 +33,27 @@ const QColor clrShadow(128, 128, 128);
 const QColor clrHighlight(255, 255, 255);
 const QColor clrText(0, 0, 0);
 
-class StatusBarWidget : public QWidget {
+class StatusBarWidget : public CBarWidget<CStatusBar> {
 public:
-    StatusBarWidget(CStatusBar* pBar, QWidget* pParent) : QWidget(pParent), m_pBar(pBar) {
+    StatusBarWidget(CStatusBar* pBar, QWidget* pParent) : CBarWidget(pBar, pParent) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFixedHeight(m_pBar->GetBarHeight());
+        setFixedHeight(pBar->GetBarHeight());
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setFont(font());
-        m_pBar->DrawBar(painter);
+        if (CStatusBar* pBar = Bar())
+            pBar->DrawBar(painter);
     }
     void changeEvent(QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::FontChange) {
-            m_pBar->OnFontChanged();
-            setFixedHeight(m_pBar->GetBarHeight());
+        if (CStatusBar* pBar = Bar(); pBar && pEvent->type() == QEvent::FontChange) {
+            pBar->OnFontChanged();
+            setFixedHeight(pBar->GetBarHeight());
         }
         QWidget::changeEvent(pEvent);
     }
-
-private:
-    CStatusBar* m_pBar;
 };
 
 // An indicator's state: enabled shows its text, a check pops it out, and a

@@ -1,5 +1,6 @@
 #include "platform/framework/ToolBar.h"
 
+#include "platform/framework/BarWidget.h"
 #include "platform/framework/CmdUI.h"
 #include "platform/framework/FrameWnd.h"
 #include "platform/gdi/BinaryResources.h"
@@ -29,34 +30,36 @@ const QColor clrHighlight(255, 255, 255);
 const QColor clrFrame(0, 0, 0);
 
 // The widget only draws and passes the mouse on; the bar keeps the state.
-class ToolBarWidget : public QWidget {
+class ToolBarWidget : public CBarWidget<CToolBar> {
 public:
-    ToolBarWidget(CToolBar* pBar, QWidget* pParent) : QWidget(pParent), m_pBar(pBar) {
+    ToolBarWidget(CToolBar* pBar, QWidget* pParent) : CBarWidget(pBar, pParent) {
         setMouseTracking(true);
-        setFixedHeight(m_pBar->GetBarHeight());
+        setFixedHeight(pBar->GetBarHeight());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        m_pBar->DrawBar(painter);
+        if (CToolBar* pBar = Bar())
+            pBar->DrawBar(painter);
     }
     void mousePressEvent(QMouseEvent* pEvent) override {
-        if (pEvent->button() == Qt::LeftButton)
-            m_pBar->OnButtonDown(pEvent->position().toPoint());
+        if (CToolBar* pBar = Bar(); pBar && pEvent->button() == Qt::LeftButton)
+            pBar->OnButtonDown(pEvent->position().toPoint());
     }
     void mouseMoveEvent(QMouseEvent* pEvent) override {
-        m_pBar->OnMouseMove(pEvent->position().toPoint());
+        if (CToolBar* pBar = Bar())
+            pBar->OnMouseMove(pEvent->position().toPoint());
     }
     void mouseReleaseEvent(QMouseEvent* pEvent) override {
-        if (pEvent->button() == Qt::LeftButton)
-            m_pBar->OnButtonUp(pEvent->position().toPoint());
+        if (CToolBar* pBar = Bar(); pBar && pEvent->button() == Qt::LeftButton)
+            pBar->OnButtonUp(pEvent->position().toPoint());
     }
-    void leaveEvent(QEvent*) override { m_pBar->OnMouseLeave(); }
-
-private:
-    CToolBar* m_pBar;
+    void leaveEvent(QEvent*) override {
+        if (CToolBar* pBar = Bar())
+            pBar->OnMouseLeave();
+    }
 };
 
 // The state of one button while its command's update handler decides it.

@@ -3,9 +3,13 @@
 #include "platform/framework/CmdUI.h"
 #include "platform/gdi/BinaryResources.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -186,3 +190,35 @@ TEST_F(BarsTest, newButtonsReplaceTheOldAtOnce) {
     QTest::mouseClick(BarWidget(bar), Qt::LeftButton, {}, ButtonCentre(1));
     EXPECT_EQ(m_pFrame->m_nHandled, 1);
 }
+
+namespace {
+
+// A bar destroyed with its owner (an in-place frame ending) leaves its
+// widget to be deleted once the events in hand are handled: events that
+// still reach the widget, such as the pointer leaving it, touch nothing.
+TEST_F(BarsTest, eventsThatReachTheWidgetOfADestroyedBarTouchNothing) {
+    auto pToolBar = std::make_unique<CToolBar>();
+    auto pStatusBar = std::make_unique<CStatusBar>();
+    ASSERT_TRUE(pToolBar->Create(m_pFrame));
+    ASSERT_TRUE(pToolBar->LoadBitmap(IDB_TEST_STRIP));
+    ASSERT_TRUE(pToolBar->SetButtons(kTestButtons, 4));
+    ASSERT_TRUE(pStatusBar->Create(m_pFrame));
+    QPointer<QWidget> pToolWidget = pToolBar->GetWidget();
+    QPointer<QWidget> pStatusWidget = pStatusBar->GetWidget();
+    pToolBar->DestroyWindow();
+    pStatusBar->DestroyWindow();
+    pToolBar.reset();
+    pStatusBar.reset();
+    ASSERT_FALSE(pToolWidget.isNull()) << "the widget went at once; nothing is left to test";
+    QTest::mouseMove(pToolWidget, QPoint(10, 10));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(pToolWidget, &leave);
+    pToolWidget->repaint();
+    pStatusWidget->setFont(QFont("Monospace", 20));
+    pStatusWidget->repaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pToolWidget.isNull());
+    EXPECT_TRUE(pStatusWidget.isNull());
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "platform/ole/inplace/OleResizeBar.h"
 
+#include "platform/framework/BarWidget.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -13,29 +15,33 @@ namespace {
 // The smallest object the handles leave, inside the border.
 constexpr int cxMinObject = 16;
 
-class ResizeBarWidget : public QWidget {
+class ResizeBarWidget : public CBarWidget<COleResizeBar> {
 public:
-    ResizeBarWidget(COleResizeBar* pBar, QWidget* pParent) : QWidget(pParent), m_pBar(pBar) {
+    ResizeBarWidget(COleResizeBar* pBar, QWidget* pParent) : CBarWidget(pBar, pParent) {
         setMouseTracking(true);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        m_pBar->DrawBar(painter);
+        if (COleResizeBar* pBar = Bar())
+            pBar->DrawBar(painter);
     }
     void mousePressEvent(QMouseEvent* pEvent) override {
-        if (pEvent->button() == Qt::LeftButton)
-            m_pBar->OnButtonDown(pEvent->position().toPoint(), pEvent->globalPosition().toPoint());
+        if (COleResizeBar* pBar = Bar(); pBar && pEvent->button() == Qt::LeftButton)
+            pBar->OnButtonDown(pEvent->position().toPoint(), pEvent->globalPosition().toPoint());
     }
     void mouseMoveEvent(QMouseEvent* pEvent) override {
-        setCursor(CursorAt(m_pBar->HitTest(pEvent->position().toPoint())));
+        COleResizeBar* pBar = Bar();
+        if (!pBar)
+            return;
+        setCursor(CursorAt(pBar->HitTest(pEvent->position().toPoint())));
         if (pEvent->buttons() & Qt::LeftButton)
-            m_pBar->OnMouseMove(pEvent->globalPosition().toPoint());
+            pBar->OnMouseMove(pEvent->globalPosition().toPoint());
     }
     void mouseReleaseEvent(QMouseEvent* pEvent) override {
-        if (pEvent->button() == Qt::LeftButton)
-            m_pBar->OnButtonUp(pEvent->globalPosition().toPoint());
+        if (COleResizeBar* pBar = Bar(); pBar && pEvent->button() == Qt::LeftButton)
+            pBar->OnButtonUp(pEvent->globalPosition().toPoint());
     }
 
 private:
@@ -57,7 +63,6 @@ private:
             return Qt::ArrowCursor;
         }
     }
-    COleResizeBar* m_pBar;
 };
 
 } // namespace
